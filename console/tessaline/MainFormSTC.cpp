@@ -1,13 +1,10 @@
 #include "console/common/protocol/Protocol.h"
 #include "console/common/rules/STCTool.h"
 #include "console/tessaline/MainForm.h"
-#include "platform/net/SystemError.h"
+#include "platform/rtl/FileAccess.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/TextUtils.h"
 #include "platform/ui/Application.h"
-
-#include <windows.h>
-
-#include <memory>
 
 namespace marivo {
 
@@ -29,33 +26,15 @@ bool IsCountingColumn(int n) {
   return n >= 1 && n <= 3;
 }
 
-struct THandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using TFileHandle = std::unique_ptr<void, THandleCloser>;
-
 // Opened, appended and closed for each line, so the official may move or delete the file
 // between two events; a new file starts with the heading.
 void AppendToSTCLog(const std::string& fileName, const std::string& line) {
-  const HANDLE handle =
-      CreateFileA(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  const DWORD openResult = GetLastError();
-  if (handle == INVALID_HANDLE_VALUE) {
-    const std::string reason = SysErrorMessage(openResult);
-    if (GetFileAttributesA(fileName.c_str()) != INVALID_FILE_ATTRIBUTES)
-      throw EFOpenError("Cannot open file \"" + fileName + "\". " + reason);
-    throw EFCreateError("Cannot create file \"" + fileName + "\". " + reason);
-  }
-  const TFileHandle file(handle);
-  std::string bytes =
-      openResult == ERROR_ALREADY_EXISTS ? std::string() : std::string(STCLogHeading);
-  bytes += line;
-  DWORD written = 0;
-  if (!SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_END) ||
-      !WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-      written != bytes.size())
-    throw EWriteError("Cannot write file \"" + fileName + "\". " + SysErrorMessage(GetLastError()));
+  const bool existed = FileExists(fileName);
+  TFileStream file(fileName, existed ? TFileMode::fmOpenReadWrite : TFileMode::fmCreate);
+  const std::string bytes = (existed ? std::string() : std::string(STCLogHeading)) + line;
+  file.Seek(0, TSeekOrigin::soEnd);
+  file.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  file.Close();
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "platform/rtl/IniFile.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileAccess.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextUtils.h"
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <unordered_set>
 #include <utility>
 
@@ -18,12 +17,18 @@ bool HasLineBreak(const std::string& s) {
   return s.find_first_of("\r\n") != std::string::npos;
 }
 
-std::string ReadFileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return {};
+std::string ReadFileText(const std::string& fileName) {
+  std::string text;
+  std::FILE* file = OpenFile(fileName, "rb");
+  if (file == nullptr) {
+    return text;
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  char chunk[4096];
+  for (std::size_t count; (count = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+    text.append(chunk, count);
+  }
+  std::fclose(file);
+  return text;
 }
 
 } // namespace
@@ -197,33 +202,10 @@ const TIniText::TLine* TIniText::FindKey(const std::string& section, const std::
 }
 
 TIniFile::TIniFile(const std::string& fileName)
-    : TIniText(ReadFileText(std::filesystem::path(fileName))), FileName_(fileName) {}
+    : TIniText(ReadFileText(fileName)), FileName_(fileName) {}
 
 void TIniFile::Modified() {
-  const std::filesystem::path target(FileName_);
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
-  const std::string text = Text();
-  std::error_code ignored;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      throw EFCreateError("Cannot create file \"" + FileName_ + "\"");
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, ignored);
-      throw EWriteError("Cannot write file \"" + FileName_ + "\"");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::filesystem::remove(temporary, ignored);
-    throw EWriteError("Cannot write file \"" + FileName_ + "\": " + error.message());
-  }
+  ReplaceFileText(FileName_, Text());
 }
 
 } // namespace marivo

@@ -1,12 +1,12 @@
 #include "platform/rtl/Streams.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileAccess.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
+#include <utility>
 
 namespace marivo {
 
@@ -150,6 +150,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
 void TMemoryStream::SaveToFile(const std::string& fileName) {
   TFileStream file(fileName, TFileMode::fmCreate);
   SaveToStream(file);
+  file.Close();
 }
 
 TFileStream::TFileStream(const std::string& fileName, TFileMode mode)
@@ -157,7 +158,7 @@ TFileStream::TFileStream(const std::string& fileName, TFileMode mode)
   const char* access = mode == TFileMode::fmCreate     ? "wb+"
                        : mode == TFileMode::fmOpenRead ? "rb"
                                                        : "rb+";
-  File_ = std::fopen(fileName.c_str(), access);
+  File_ = OpenFile(fileName, access);
   if (File_)
     return;
   const std::string reason = std::strerror(errno);
@@ -167,10 +168,25 @@ TFileStream::TFileStream(const std::string& fileName, TFileMode mode)
 }
 
 TFileStream::~TFileStream() {
-  std::fclose(File_);
+  if (File_)
+    std::fclose(File_);
+}
+
+void TFileStream::Close() {
+  if (!File_)
+    return;
+  const int result = std::fclose(std::exchange(File_, nullptr));
+  if (result != 0)
+    throw EWriteError("Cannot write file \"" + FileName_ + "\". " + std::strerror(errno));
+}
+
+void TFileStream::CheckOpen() const {
+  if (!File_)
+    throw EStreamError("File \"" + FileName_ + "\" is closed");
 }
 
 void TFileStream::SwitchTo(TAccess access) {
+  CheckOpen();
   if (LastAccess_ != TAccess::None && LastAccess_ != access && SeekFile(File_, 0, SEEK_CUR) != 0)
     RaiseInvalidPosition();
   LastAccess_ = access;
@@ -197,6 +213,7 @@ std::int64_t TFileStream::Write(const void* buffer, std::int64_t count) {
 }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
+  CheckOpen();
   // A plain query must not drop the read buffer.
   if (origin != TSeekOrigin::soCurrent || offset != 0) {
     const int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET
@@ -220,10 +237,8 @@ void TFileStream::SetSize(std::int64_t size) {
   const std::int64_t position = Position();
   if (std::fflush(File_) != 0)
     throw EWriteError("Stream write error");
-  std::error_code error;
-  std::filesystem::resize_file(FileName_, static_cast<std::uintmax_t>(size), error);
-  if (error)
-    throw EStreamError("Cannot resize file \"" + FileName_ + "\". " + error.message());
+  if (!ResizeFile(File_, size))
+    throw EStreamError("Cannot resize file \"" + FileName_ + "\"");
   // The seek also makes the C library forget what it buffered before the resize.
   SetPosition(std::min(position, size));
 }

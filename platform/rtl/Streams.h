@@ -50,6 +50,8 @@ private:
 enum class TFileMode { fmCreate, fmOpenRead, fmOpenReadWrite };
 
 // Failures to open raise EFOpenError, to create EFCreateError; both messages name the file.
+// A save ends with Close, which raises EWriteError when the last buffered bytes cannot be
+// written; the destructor closes a stream still open and can only ignore that.
 class TFileStream : public TStream {
 public:
   TFileStream(const std::string& fileName, TFileMode mode);
@@ -62,8 +64,11 @@ public:
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
   void SetSize(std::int64_t size) override;
   const std::string& FileName() const { return FileName_; }
+  // Any use after it raises EStreamError.
+  void Close();
 
 private:
+  void CheckOpen() const;
   // The C library needs a seek between a read and a following write, or the other way round.
   enum class TAccess { None, Read, Write };
   void SwitchTo(TAccess access);

@@ -223,6 +223,7 @@ void TStrings::SaveToFile(const std::string& fileName) const {
   } catch (const EStreamError& e) {
     throw EWriteError("Cannot write file \"" + fileName + "\": " + e.Message());
   }
+  stream.Close();
 }
 
 bool TStrings::Equals(const TStrings& other) const {

@@ -2,8 +2,14 @@
 
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <system_error>
+#ifdef _WIN32
+#include <direct.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace marivo::test {
 
@@ -24,6 +30,19 @@ public:
 
   const std::filesystem::path& Path() const { return Path_; }
   std::string PathOf(const std::string& name) const { return (Path_ / name).string(); }
+  // A subfolder named as the programs name files, in system-code-page text, which a
+  // std::filesystem::path would read in another code page on Windows; gives its whole name.
+  std::string MakeFolder(const std::string& name) const {
+    const std::string folder = (Path_ / "").string() + name;
+#ifdef _WIN32
+    const int result = _mkdir(folder.c_str());
+#else
+    const int result = mkdir(folder.c_str(), 0777);
+#endif
+    if (result != 0)
+      throw std::runtime_error("Cannot make " + folder);
+    return folder;
+  }
 
 private:
   std::filesystem::path Path_;
@@ -39,6 +58,7 @@ public:
   TTemporaryCurrentFolder& operator=(const TTemporaryCurrentFolder&) = delete;
 
   const std::filesystem::path& Path() const { return Folder_.Path(); }
+  std::string MakeFolder(const std::string& name) const { return Folder_.MakeFolder(name); }
 
 private:
   TTemporaryFolder Folder_;

@@ -70,6 +70,19 @@ TEST_F(ConsoleSettings, WhatIsWrittenAtExitIsReadAtTheNextStart) {
   EXPECT_EQ(read.Who, 17);
 }
 
+// cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a console kept in a folder named in the
+// local language.
+TEST_F(ConsoleSettings, AFolderNamedBeyondAsciiKeepsItsSettings) {
+  const std::string fileName = Folder_.MakeFolder("\x8A\xE1rka") + "\\Settings.ini";
+  TConsoleSettings written;
+  written.Left = 40;
+  written.Who = 5;
+  SaveConsoleSettings(fileName, written);
+  const TConsoleSettings read = LoadConsoleSettings(fileName, 1366, 768);
+  EXPECT_EQ(read.Left, 40);
+  EXPECT_EQ(read.Who, 5);
+}
+
 // Older consoles and the officials' own copies read the same section and key names.
 TEST_F(ConsoleSettings, TheSixKeysAreWrittenToSectionSynchro) {
   TConsoleSettings written;

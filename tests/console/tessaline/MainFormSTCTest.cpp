@@ -39,9 +39,9 @@ std::string ClockStart(double start) {
   return std::string(1, DC1) + FloatToStr(start) + DC2;
 }
 
-std::string FileBytes(const std::filesystem::path& path) {
+std::string FileBytes(const std::string& fileName) {
   TMemoryStream stream;
-  stream.LoadFromFile(path.string());
+  stream.LoadFromFile(fileName);
   return std::string(stream.Data().begin(), stream.Data().end());
 }
 
@@ -384,7 +384,7 @@ TEST_F(STCTool, TheClockMarksTheElementsItHasPassedOnTheRefereeAndDifficultyGrid
 
 TEST_F(STCTool, MajorErrorsGoToTheLogFileOnlyWhileTheClockRunsAndAutosaveIsOn) {
   ConnectAs(10);
-  const std::filesystem::path log = Folder.Path() / "STCLog.txt";
+  const std::string log = (Folder.Path() / "STCLog.txt").string();
   EXPECT_EQ(MainForm->STCLogFileName, Folder.Path().string() + "\\STCLog.txt");
   EXPECT_EQ(MainForm->EnableSTCLog->Hint(), MainForm->STCLogFileName);
   MainForm->EnableSTCLog->SetChecked(true);
@@ -455,6 +455,23 @@ TEST_F(STCTool, ALogFileThatCannotBeWrittenLosesNoEvent) {
   EXPECT_EQ(Sent(1), TRow{Frame("SP", "J11 ", STCEvent("m", "0:02.0", "add"))});
   EXPECT_EQ(Listed().size(), 2u);
   EXPECT_EQ(MemoLines().size(), 2u);
+}
+
+// cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language.
+TEST_F(STCTool, ALogInAFolderNamedBeyondAsciiGetsItsLines) {
+  ConnectAs(10);
+  MainForm->STCLogFileName = Folder.MakeFolder("\x8A\xE1rka") + "\\STCLog.txt";
+  MainForm->EnableSTCLog->SetChecked(true);
+  MainForm->LabelEvent->SetCaption("Free\tFinal");
+  MainForm->LabelStart->SetCaption(" 3");
+  Press("STCStartStop");
+  Tick(5.3);
+  Press("STCButton3");
+  EndFlash();
+  Press("STCButton3");
+  const std::string line = "26-03-14 15:07.47\tFree\tFinal\t 3\t1\t0:05.3\r\n";
+  EXPECT_EQ(FileBytes(MainForm->STCLogFileName), std::string(STCLogHeading) + line + line);
+  EXPECT_TRUE(Boxes.empty());
 }
 
 } // namespace

@@ -190,6 +190,18 @@ TEST_F(FileStreamTest, SetSizeTruncatesAndExtends) {
   EXPECT_EQ(ReadAll(file), std::string("abcXY\0\0", 7));
 }
 
+// cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language.
+TEST_F(FileStreamTest, AFolderNamedBeyondAsciiIsReachedAsNamed) {
+  const std::string name = Folder_.MakeFolder("\x8A\xE1rka") + "/sized.bin";
+  TFileStream saved(name, TFileMode::fmCreate);
+  saved.WriteBuffer("abcdefgh", 8);
+  saved.SetSize(5);
+  saved.Close();
+  EXPECT_THROW(saved.Position(), EStreamError) << "closed";
+  TFileStream file(name, TFileMode::fmOpenRead);
+  EXPECT_EQ(ReadAll(file), "abcde");
+}
+
 TEST_F(FileStreamTest, MemoryStreamLoadsAndSavesFiles) {
   const std::string name = PathOf("memory.bin");
   TMemoryStream out;
@@ -226,6 +238,14 @@ TEST_F(FileStreamTest, FailuresNameTheFile) {
         << e.Message();
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(FileStreamTest, ASaveWhoseLastBytesCannotBeWrittenRaises) {
+  if (!std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "needs /dev/full, which takes a file open and refuses every write";
+  TMemoryStream memory;
+  memory.WriteBuffer("lost", 4);
+  EXPECT_THROW(memory.SaveToFile("/dev/full"), EWriteError);
 }
 
 } // namespace

@@ -123,6 +123,7 @@ void TMVWCustomWave::LoadFromStream(TStream& stream) {
 void TMVWCustomWave::SaveToFile(const std::string& fileName) {
   TFileStream file(fileName, TFileMode::fmCreate);
   SaveToStream(file);
+  file.Close();
 }
 
 void TMVWCustomWave::SaveToStream(TStream& stream) {

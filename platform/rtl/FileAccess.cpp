@@ -1,0 +1,40 @@
+// The native half; the Windows build takes win32/FileAccess.cpp instead.
+#ifndef _WIN32
+
+#include "platform/rtl/FileAccess.h"
+
+#include "platform/rtl/Exceptions.h"
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace marivo {
+
+std::FILE* OpenFile(const std::string& fileName, const char* mode) {
+  return std::fopen(fileName.c_str(), mode);
+}
+
+bool FileExists(const std::string& fileName) {
+  struct stat status;
+  return stat(fileName.c_str(), &status) == 0;
+}
+
+bool ResizeFile(std::FILE* file, std::int64_t size) {
+  return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
+}
+
+void ReplaceFileText(const std::string& fileName, const std::string& text) {
+  const std::string temporary = fileName + ".tmp";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr)
+    throw EFCreateError("Cannot create file \"" + fileName + "\"");
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    throw EWriteError("Cannot write file \"" + fileName + "\"");
+  }
+}
+
+} // namespace marivo
+
+#endif
