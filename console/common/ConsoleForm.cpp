@@ -379,7 +379,8 @@ void TConsoleForm::Register() {
         .Handler("ActiveEditLabelClick", &TConsoleForm::ActiveEditLabelClick)
         .Handler("ButtonSendTimeClick", &TConsoleForm::ButtonSendTimeClick)
         .Handler("ButtonNextClick", &TConsoleForm::ButtonNextClick)
-        .Handler("ButtonPrevClick", &TConsoleForm::ButtonPrevClick);
+        .Handler("ButtonPrevClick", &TConsoleForm::ButtonPrevClick)
+        .Handler("ScoreConfirmAcceptClick", &TConsoleForm::ScoreConfirmAcceptClick);
     return true;
   }();
   (void)registered;

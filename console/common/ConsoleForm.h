@@ -51,6 +51,16 @@ const Handler* FindServerCode(const TServerCode<Handler> (&codes)[N], std::strin
   return nullptr;
 }
 
+// The score a confirmation shows, as the server gets it on Accept, and the withdrawal Cancel sends
+// once the server has received it.
+struct TConfirmedScore {
+  std::string Payload;
+  std::string Withdrawal;
+};
+
+// Where the score shown for confirmation stands.
+enum class TConfirmationState { Hidden, Shown, Sent, Received };
+
 // What the main windows of both consoles share: the Opening page with the connection and its
 // details, the athlete strip, the right-hand score panel and its confirmation, the time and
 // penalty fields, and the console's state. Each console's main form adds its own pages and rules.
@@ -115,6 +125,17 @@ public:
   void ButtonSendTimeClick(TObject* Sender);
   void ButtonNextClick(TObject* Sender);
   void ButtonPrevClick(TObject* Sender);
+  // Sends the score the confirmation shows, whatever the entries hold now.
+  void ScoreConfirmAcceptClick(TObject* Sender);
+  // The confirmation put away, the keypad shown and Send enabled.
+  void HideConfirmation();
+  TConfirmationState Confirmation() const { return Confirmation_; }
+  // Hides the confirmation; the withdrawal to send when the server had received the score.
+  std::optional<std::string> CancelConfirmation();
+  // A receipt for this role: the score that went out turns green. False when none went out.
+  bool MarkScoreReceived();
+  // Another routine or event: a score not yet accepted is not the one to send now.
+  void CloseUnsentConfirmation();
 
   void WndProc(TMessage& message) override;
 
@@ -231,8 +252,9 @@ protected:
   // Takes back a receipt: the send buttons with the given caption in silver, the confirmation
   // hidden, the keypad shown and Send enabled.
   void ResetSendButtons(const std::string& caption);
-  // The confirmation shown red, waiting for Accept, with the keypad and Send out of the way.
-  void ShowConfirmation();
+  // The confirmation shown red for score, waiting for Accept, with the keypad and Send out of
+  // the way.
+  void ShowConfirmation(TConfirmedScore score);
   TMVWSimpleLabel& SelectedTimeField();
   void PlaceArrow(TMVWLImage& arrow, int tag);
   void TimeEntry(int value, const std::string& digits);
@@ -246,6 +268,8 @@ private:
 
   std::span<const std::string_view> RoleCodes_;
   std::span<const TRoleKind> RoleKinds_;
+  TConfirmationState Confirmation_ = TConfirmationState::Hidden;
+  TConfirmedScore Confirmed_;
 };
 
 } // namespace marivo

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace marivo {
 
@@ -120,13 +121,12 @@ void TConsoleForm::ResetSendButtons(const std::string& caption) {
     button->SetCaption(caption);
     button->SetColor(SendSilver);
   }
-  ScoreConfirmTitle->SetCaption("Score Confirmation");
-  ScoreConfirmMain->Hide();
-  PanelKeypad->Show();
-  ButtonSendScore->SetEnabled(true);
+  HideConfirmation();
 }
 
-void TConsoleForm::ShowConfirmation() {
+void TConsoleForm::ShowConfirmation(TConfirmedScore score) {
+  Confirmed_ = std::move(score);
+  Confirmation_ = TConfirmationState::Shown;
   auto& confirm = *ScoreConfirmMain;
   confirm.Show();
   confirm.BringToFront();
@@ -136,6 +136,37 @@ void TConsoleForm::ShowConfirmation() {
   // A receipt of the last score must not title the one now waiting for Accept.
   ScoreConfirmTitle->SetCaption("Score Confirmation");
   confirm.SetColor(Waiting);
+}
+
+void TConsoleForm::HideConfirmation() {
+  Confirmation_ = TConfirmationState::Hidden;
+  ScoreConfirmTitle->SetCaption("Score Confirmation");
+  ScoreConfirmMain->Hide();
+  PanelKeypad->Show();
+  ButtonSendScore->SetEnabled(true);
+}
+
+void TConsoleForm::CloseUnsentConfirmation() {
+  if (Confirmation_ == TConfirmationState::Shown)
+    HideConfirmation();
+}
+
+std::optional<std::string> TConsoleForm::CancelConfirmation() {
+  const bool received = Confirmation_ == TConfirmationState::Received;
+  HideConfirmation();
+  if (!received)
+    return std::nullopt;
+  return Confirmed_.Withdrawal;
+}
+
+// A late or repeated receipt must not show as received a score that never went out.
+bool TConsoleForm::MarkScoreReceived() {
+  if (Confirmation_ != TConfirmationState::Sent)
+    return false;
+  Confirmation_ = TConfirmationState::Received;
+  ScoreConfirmTitle->SetCaption("Received - Thank You");
+  ScoreConfirmMain->SetColor(clGreen);
+  return true;
 }
 
 TMVWSimpleLabel& TConsoleForm::SelectedTimeField() {
@@ -185,6 +216,13 @@ void TConsoleForm::ActiveEditLabelClick(TObject* Sender) {
 void TConsoleForm::ButtonSendTimeClick(TObject*) {
   SendFrame("SD",
             WalkOnTime->Caption() + DC1 + DeckTime->Caption() + DC2 + RoutineTime->Caption() + DC3);
+}
+
+void TConsoleForm::ScoreConfirmAcceptClick(TObject*) {
+  if (Confirmation_ == TConfirmationState::Hidden)
+    return;
+  Confirmation_ = TConfirmationState::Sent;
+  SendFrame("SD", Confirmed_.Payload);
 }
 
 void TConsoleForm::ButtonNextClick(TObject*) {

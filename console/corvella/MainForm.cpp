@@ -111,7 +111,7 @@ void TMainForm::TimerPowerMeterTimer(TObject*) {
 
 // A key the form acts on is consumed: the control that has the focus must not act on it again.
 // On the element page the digits go on to the element edit that has the focus.
-void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
+void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   const int page = Page();
   if (Key == VK_F5) {
     PanelDetails->SetVisible(!PanelDetails->Visible());
@@ -149,7 +149,8 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
   } else if ((page == TimersPage || page == RefereePage) && (Key == VK_NEXT || Key == VK_PRIOR)) {
     MoveTimeSelection(Key == VK_NEXT ? 0 : -1);
   } else {
-    acted = false;
+    // Behind a confirmation the element edits take no keys; the system's Alt keys still work.
+    acted = confirm.Visible() && page == DetailedPage && !(Shift & ssAlt);
     if (!confirm.Visible() && page != DetailedPage) {
       for (const TScoreKey& scoreKey : ScoreKeys) {
         if (scoreKey.Key == Key) {
@@ -200,7 +201,6 @@ void TMainForm::Register() {
         .Handler("J1DetAfterExit", &TMainForm::J1DetAfterExit)
         .Handler("J1DetKeyUp", &TMainForm::J1DetKeyUp)
         .Handler("ButtonSendScoreClick", &TMainForm::ButtonSendScoreClick)
-        .Handler("ScoreConfirmAcceptClick", &TMainForm::ScoreConfirmAcceptClick)
         .Handler("ScoreConfirmDeclineClick", &TMainForm::ScoreConfirmDeclineClick)
         .Handler("ButtonSendHJClick", &TMainForm::ButtonSendHJClick)
         .Handler("HJGridDrawCell", &TMainForm::HJGridDrawCell);

@@ -44,8 +44,8 @@ public:
   // Colours the edit by its text; an invalid one takes the focus back. True when valid.
   bool ValidateDetailEdit(TMVWEdit& edit);
   void ButtonSendScoreClick(TObject* Sender);
-  void ScoreConfirmAcceptClick(TObject* Sender);
   void ScoreConfirmDeclineClick(TObject* Sender);
+  bool KeyPress(char& key) override;
   void ButtonSendHJClick(TObject* Sender);
   void HJGridDrawCell(TObject* Sender, int ACol, int ARow, const RECT& Rect, TGridDrawState State);
 
@@ -86,8 +86,10 @@ private:
   void FocusElementEdit(TMVWEdit& from, int step);
   void FocusFirstElementEdit();
   void TakeFocusBack(TMVWEdit& edit);
-  // The SD payload of the page's score, or its withdrawal with zeros.
+  // The SD payload of the page's score as the entries hold it.
   std::string ScorePayload();
+  // True when an element edit holds no score: it is shown red and focused.
+  bool RefuseInvalidElement();
   // FS and SD: the scores of judge n into the head judge's grid.
   void FileInGrid(int judge, const std::vector<std::string>& items);
   void SetElementScores(const std::vector<std::string>& items);

@@ -13,7 +13,6 @@ namespace marivo::corvella {
 
 namespace {
 
-constexpr TColor Received = 0x008000;
 constexpr TColor Accepted = 0x008000; // an element score that passed its check
 constexpr TColor Refused = 0x0000FF;
 
@@ -66,8 +65,7 @@ void TMainForm::ShowRolePage() {
   LabelDisc->SetCaption(CurrentDisciplineCode);
   LabelScoreTitle->Show();
   auto& confirm = *ScoreConfirmMain;
-  confirm.Hide();
-  PanelKeypad->Show();
+  HideConfirmation();
   auto& scoreEdit = *ScoreEdit;
   scoreEdit.Show();
 
@@ -313,6 +311,8 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
   // Only the single-score and element pages have a confirmation.
   if (Page() != DetailedPage && Page() != IndividualPage)
     return;
+  if (Page() == DetailedPage && RefuseInvalidElement())
+    return;
   auto& bigScore = *ScoreConfirmScore0;
   bigScore.SetCaption(ScoreEdit->Caption());
   bigScore.SetVisible(Page() == IndividualPage);
@@ -320,7 +320,23 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
     ConfirmScoreLabels[i]->SetCaption(ElementEdits[i]->GetText());
     ConfirmScoreLabels[i]->SetVisible(Page() == DetailedPage);
   }
-  ShowConfirmation();
+  ShowConfirmation({ScorePayload(), Page() == DetailedPage
+                                        ? ElementScoresPayload({"0.0", "0.0", "0.0", "0.0", "0.0"})
+                                        : SingleScorePayload("0.0")});
+}
+
+// An element score that is not one must not go out: its edit turns red and takes the focus.
+bool TMainForm::RefuseInvalidElement() {
+  for (TMVWEdit* edit : ElementEdits) {
+    if (!edit->Visible() || CheckElementScore(edit->GetText()).State != TElementState::Invalid)
+      continue;
+    Paint(*edit, Refused, clWhite);
+    CurrentElementEdit = edit;
+    if (edit->CanFocus())
+      edit->SetFocus();
+    return true;
+  }
+  return false;
 }
 
 std::string TMainForm::ScorePayload() {
@@ -332,23 +348,24 @@ std::string TMainForm::ScorePayload() {
   return ElementScoresPayload(scores);
 }
 
-void TMainForm::ScoreConfirmAcceptClick(TObject*) {
-  SendFrame("SD", ScorePayload());
-}
-
 void TMainForm::ScoreConfirmDeclineClick(TObject*) {
-  auto& confirm = *ScoreConfirmMain;
-  confirm.Hide();
-  PanelKeypad->Show();
-  ButtonSendScore->SetEnabled(true);
-  if (confirm.Color() == Received) {
+  if (const std::optional<std::string> withdrawal = CancelConfirmation()) {
     ScoreEdit->SetCaption("0.0");
     for (TMVWEdit* edit : ElementEdits)
       edit->SetText("0.0");
-    SendFrame("SD", ScorePayload());
+    SendFrame("SD", *withdrawal);
   }
   if (Page() == DetailedPage)
     FocusFirstElementEdit();
+}
+
+// While a score waits on its confirmation, typing must not change the element edits behind it.
+bool TMainForm::KeyPress(char& key) {
+  if (Page() == DetailedPage && ScoreConfirmMain->Visible()) {
+    key = 0;
+    return true;
+  }
+  return TConsoleForm::KeyPress(key);
 }
 
 void TMainForm::ButtonSendHJClick(TObject*) {

@@ -64,6 +64,7 @@ void TMainForm::ShowEventInfo(const std::string&, const std::string& payload) {
   if (discipline) {
     auto& selection = *DisciplineSelection;
     if (selection.ItemIndex() != *discipline) {
+      CloseUnsentConfirmation();
       // Assigning the index is silent, so the discipline change is run here.
       selection.SetItemIndex(*discipline);
       DisciplineSelectionChange(&selection, *discipline);
@@ -95,8 +96,7 @@ void TMainForm::ShowReceipt(const std::string&, const std::string& payload) {
     button->SetCaption("Thank You");
     button->SetColor(clGreen);
   }
-  ScoreConfirmTitle->SetCaption("Received - Thank You");
-  ScoreConfirmMain->SetColor(clGreen);
+  MarkScoreReceived();
 }
 
 void TMainForm::ShowRelayedScore(const std::string& role, const std::string& payload) {

@@ -268,7 +268,6 @@ void TMainForm::Register() {
         .Handler("DETNextClick", &TMainForm::DETNextClick)
         .Handler("DETJ3AIMouseDown", &TMainForm::DETJ3AIMouseDown)
         .Handler("ButtonSendScoreClick", &TMainForm::ButtonSendScoreClick)
-        .Handler("ScoreConfirmAcceptClick", &TMainForm::ScoreConfirmAcceptClick)
         .Handler("ScoreConfirmDeclineClick", &TMainForm::ScoreConfirmDeclineClick)
         .Handler("ButtonSendHJClick", &TMainForm::ButtonSendHJClick)
         .Handler("GridDetailedScoresDrawCell", &TMainForm::GridDetailedScoresDrawCell)

@@ -66,7 +66,6 @@ public:
   void DETNextClick(TObject* Sender);
   void DETJ3AIMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ButtonSendScoreClick(TObject* Sender);
-  void ScoreConfirmAcceptClick(TObject* Sender);
   void ScoreConfirmDeclineClick(TObject* Sender);
   void ButtonSendHJClick(TObject* Sender);
 

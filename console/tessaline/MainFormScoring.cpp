@@ -12,7 +12,6 @@ namespace marivo {
 namespace {
 
 constexpr TColor CursorColour = 0x008000;
-constexpr TColor Received = 0x008000;
 constexpr TColor SendSilver = 0xC0C0C0;
 
 // In the order of the role table.
@@ -76,8 +75,7 @@ void TMainForm::ColourImpressionEdits() {
 
 void TMainForm::ShowRolePage() {
   auto& confirm = *ScoreConfirmMain;
-  confirm.Hide();
-  PanelKeypad->Show();
+  HideConfirmation();
   auto& scoreEdit = *ScoreEdit;
   scoreEdit.Show();
 
@@ -224,9 +222,7 @@ void TMainForm::TimeKeypadEntry(int value) {
   auto& send = *ButtonSendTime;
   send.SetCaption("Send / Enter");
   send.SetColor(SendSilver);
-  ScoreConfirmMain->Hide();
-  PanelKeypad->Show();
-  ButtonSendScore->SetEnabled(true);
+  HideConfirmation();
   if (Page() == TimersPage)
     TimeEntry(value, IntToStr(value));
 }
@@ -313,6 +309,8 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
     grid.Show();
   } else if (Page() == STCPage) {
     TimerRoutine->SetEnabled(false);
+    // A total left from a withdrawal would go out beside counts it does not come from.
+    ShowSTCCounts();
     threeColumns("Small", "Obvious", "Major");
     for (int i = 0; i < 3; ++i)
       grid.SetCells(i, 1, STCCount(i + 1).Caption());
@@ -320,7 +318,7 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
     SendDecisions();
     return;
   }
-  ShowConfirmation();
+  ShowConfirmation({ScorePayload(false), ScorePayload(true)});
   if (grid.Visible())
     grid.Invalidate();
 }
@@ -341,8 +339,8 @@ std::string TMainForm::ScorePayload(bool zeros) {
   }
   if (Page() == STCPage) {
     auto count = [this, zeros](int n) { return zeros ? std::string("0") : STCCount(n).Caption(); };
-    std::string payload =
-        ScoreEdit->Caption() + DC1 + count(1) + DC2 + count(2) + DC3 + count(3) + DC4;
+    std::string payload = (zeros ? std::string("0.0") : ScoreEdit->Caption()) + DC1 + count(1) +
+                          DC2 + count(2) + DC3 + count(3) + DC4;
     // The three fields the server keeps for later use go out only with a score, not its
     // withdrawal.
     if (!zeros)
@@ -352,22 +350,15 @@ std::string TMainForm::ScorePayload(bool zeros) {
   return {};
 }
 
-void TMainForm::ScoreConfirmAcceptClick(TObject*) {
-  SendFrame("SD", ScorePayload(false));
-}
-
 void TMainForm::ScoreConfirmDeclineClick(TObject*) {
-  auto& confirm = *ScoreConfirmMain;
-  confirm.Hide();
-  PanelKeypad->Show();
-  ButtonSendScore->SetEnabled(true);
-  if (confirm.Color() != Received)
+  const std::optional<std::string> withdrawal = CancelConfirmation();
+  if (!withdrawal)
     return;
   auto& score = *ScoreEdit;
   if (score.Visible())
     score.SetCaption("0.0");
   const bool elements = Page() == DetailedPage && !ImpressionJudging();
-  SendFrame("SD", ScorePayload(true));
+  SendFrame("SD", *withdrawal);
   if (elements)
     ScoreCursor = 0;
 }

@@ -38,10 +38,7 @@ void ShowAthletes(const TServerView& view, const std::string&, const std::string
     button->SetCaption("Send / Enter");
     button->SetColor(clSilver);
   }
-  view.Form.ScoreConfirmTitle->SetCaption("Score Confirmation");
-  view.Form.ScoreConfirmMain->Hide();
-  view.Form.PanelKeypad->Show();
-  view.Form.ButtonSendScore->SetEnabled(true);
+  view.Form.HideConfirmation();
 
   const TAthletes athletes = ParseAthletes(payload);
   view.Form.LabelStart->SetCaption(athletes.StartOrder);
@@ -130,9 +127,23 @@ void ShowFinalScores(const TServerView& view, const std::string&, const std::str
   }
 }
 
+bool ShowsElementList(const TStringGrid& grid, const std::vector<TElementRow>& rows) {
+  if (grid.RowCount() != static_cast<int>(rows.size()))
+    return false;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t col = 0; col < rows[row].size(); ++col) {
+      if (grid.Cells(static_cast<int>(col), static_cast<int>(row)) != rows[row][col])
+        return false;
+    }
+  }
+  return true;
+}
+
 void ShowElementList(const TServerView& view, const std::string&, const std::string& payload) {
   const std::vector<TElementRow> rows = ParseElementList(payload);
   TStringGrid& grid = *view.Form.JudgeGrid;
+  if (!ShowsElementList(grid, rows))
+    view.Form.CloseUnsentConfirmation();
   grid.SetRowCount(static_cast<int>(rows.size()));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t col = 0; col < rows[row].size(); ++col)
@@ -189,6 +200,7 @@ void ShowEventInfo(const TServerView& view, const std::string&, const std::strin
   if (discipline) {
     auto& selection = *view.Form.DisciplineSelection;
     if (selection.ItemIndex() != *discipline) {
+      view.Form.CloseUnsentConfirmation();
       // Assigning the index is silent, so the discipline change is run here.
       selection.SetItemIndex(*discipline);
       view.Form.DisciplineSelectionChange(&selection, *discipline);
@@ -242,11 +254,9 @@ void ShowReceipt(const TServerView& view, const std::string&, const std::string&
     view.Form.ButtonSendScore->SetCaption("Thank You");
     view.Form.ButtonSendScore->SetColor(clLime);
   }
-  view.Form.ScoreConfirmTitle->SetCaption("Received - Thank You");
   view.Form.ButtonSendHJ->SetCaption("Thank You");
-  view.Form.ScoreConfirmMain->SetColor(clGreen);
   TStringGrid& confirm = *view.Form.GridConfirm;
-  if (confirm.Visible())
+  if (view.Form.MarkScoreReceived() && confirm.Visible())
     confirm.Repaint();
   view.Form.ButtonSendTime->SetColor(clGreen);
   view.Form.ButtonSendHJ->SetColor(clGreen);

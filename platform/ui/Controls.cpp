@@ -322,6 +322,8 @@ bool TControl::Showing() const {
 void TControl::SetVisible(bool value) {
   if (!Store(Visible_, value))
     return;
+  if (!value)
+    EndPress();
   Perform(CM_SHOWINGCHANGED, 0, 0);
   Invalidate();
   if (Parent_ && Align_ != alNone)
@@ -329,8 +331,24 @@ void TControl::SetVisible(bool value) {
 }
 
 void TControl::SetEnabled(bool value) {
-  if (Store(Enabled_, value))
-    Perform(CM_ENABLEDCHANGED, 0, 0);
+  if (!Store(Enabled_, value))
+    return;
+  if (!value)
+    EndPress();
+  Perform(CM_ENABLEDCHANGED, 0, 0);
+}
+
+// The finger still down on a control that went away must not click whatever is there on release.
+void TControl::EndPress() {
+  const HWND capture = GetCapture();
+  TWinControl* holder = capture ? FindControl(capture) : nullptr;
+  if (!holder)
+    return;
+  bool within = holder->MouseCapture_ == this;
+  for (const TControl* control = holder; control && !within; control = control->Parent_)
+    within = control == this;
+  if (within)
+    ReleaseCapture();
 }
 
 void TControl::SetCaption(const std::string& value) {
@@ -424,7 +442,7 @@ void TControl::HandleMouse(TMessage& message) {
     MouseDown(mbRight, shift, x, y);
     break;
   case WM_LBUTTONUP: {
-    const bool clicked = Clicking_ && x >= 0 && y >= 0 && x < Width_ && y < Height_;
+    const bool clicked = Clicking_ && Showing() && x >= 0 && y >= 0 && x < Width_ && y < Height_;
     Clicking_ = false;
     MouseUp(mbLeft, shift, x, y);
     if (clicked && dynamic_cast<TGraphicControl*>(this))

@@ -214,6 +214,8 @@ private:
   friend class TWinControl;
   void FontChanged();
   void HandleMouse(TMessage& message);
+  // A press on this control, or on one inside it, ends when it stops showing or acting.
+  void EndPress();
 
   TWinControl* Parent_ = nullptr;
   int Left_ = 0;

@@ -436,6 +436,38 @@ TEST_F(Scoring, TypedElementScoresAreCheckedAndATenAndAHalfIsRefused) {
   EXPECT_EQ(Element(3).GetText(), "10.5");
 }
 
+// What the panel shows is what goes out: typing behind it, a late receipt and an invalid element
+// change none of it, and another discipline closes it unsent.
+TEST_F(Scoring, OnlyTheElementScoresThePanelShowsGoOut) {
+  ConnectAs(12, "TECH");
+  const std::vector<std::string> scores = {"7.5", "8.0", "*", "6.5", "10.0"};
+  for (std::size_t i = 0; i < scores.size(); ++i)
+    MainForm->ElementEdits[i]->SetText(scores[i]);
+  NewFrames();
+  Key(VK_RETURN);
+  EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible()) << "an invalid element is not sent";
+  EXPECT_EQ(Element(3).Color(), 0x0000FF);
+  EXPECT_EQ(MainForm->CurrentElementEdit, &Element(3));
+  Element(3).SetText("9.0");
+  Key(VK_RETURN);
+  MainForm->DispatchFrame(Frame("TX", "ZEL ", "J13 [DC1]"));
+  EXPECT_EQ(MainForm->ScoreConfirmTitle->Caption(), "Score Confirmation") << "nothing went out";
+  Key(VK_ESCAPE);
+  Key(VK_RETURN);
+  Type(Element(1), "9");
+  Key(VK_RETURN);
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{
+                             Sent("J13 ", "7.5[DC1]8.0[DC2]9.0[DC3]6.5[DC4]10.0[DC5]", "TECH")});
+  EXPECT_EQ(Element(1).GetText(), "7.5");
+
+  Key(VK_ESCAPE);
+  Key(VK_RETURN);
+  Discipline("FREE");
+  EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible());
+  Key(VK_RETURN);
+  EXPECT_TRUE(NewFrames().empty()) << "Enter shows the free routine's score for confirmation";
+}
+
 TEST_F(Scoring, TwoInvalidElementEditsDoNotTakeTheFocusFromEachOtherForEver) {
   ConnectAs(13, "TECH");
   // However long the loop runs, the focus stays put once the one return is done.

@@ -148,8 +148,7 @@ TEST_F(ServerMessages, EventsChooseTheJudgesPageAndReceiptsTurnGreen) {
   Receive("TX", "ZEL ", "J4  [DC1]");
   EXPECT_EQ(MainForm->ScoreConfirmMain->Color(), 0x0000FF) << "another judge's receipt";
   Receive("TX", "ZEL ", "J5  [DC1]");
-  EXPECT_EQ(MainForm->ScoreConfirmMain->Color(), 0x008000);
-  EXPECT_EQ(MainForm->ScoreConfirmTitle->Caption(), "Received - Thank You");
+  EXPECT_EQ(MainForm->ScoreConfirmMain->Color(), 0x0000FF) << "no score went out to be received";
   for (TMVWSpeedButton* button : {MainForm->ButtonSendTime, MainForm->ButtonSendHJ}) {
     EXPECT_EQ(button->Caption(), "Thank You");
     EXPECT_EQ(button->Color(), 0x008000);

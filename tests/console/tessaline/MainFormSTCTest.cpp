@@ -203,6 +203,25 @@ TEST_F(STCTool, CountingDuringTheRoutineSendsEveryEventAndListsTheMajors) {
   EXPECT_TRUE(Boxes.empty());
 }
 
+// Cancel after the receipt withdraws with zeros and keeps the counts; the score sent again
+// carries the total of those counts, not the zero the withdrawal showed.
+TEST_F(STCTool, AScoreSentAgainAfterItsWithdrawalCarriesTheTotalOfItsCounts) {
+  ConnectAs(10);
+  for (const char* button : {"STCButton1", "STCButton1", "STCButton2"}) {
+    Press(button);
+    EndFlash();
+  }
+  const std::string score = Frame("SD", "J11 ", "0.7[DC1]2[DC2]1[DC3]0[DC4][DC4][DC4][DC4]");
+  Press("ButtonSendScore");
+  Press("ScoreConfirmAccept");
+  Receive(Frame("TX", "ZEL ", "J11 [DC1]"));
+  Press("ScoreConfirmDecline");
+  EXPECT_EQ(Counts(), (TRow{"2", "1", "0"}));
+  Press("ButtonSendScore");
+  Press("ScoreConfirmAccept");
+  EXPECT_EQ(Sent(3), (TRow{score, Frame("SD", "J11 ", "0.0[DC1]0[DC2]0[DC3]0[DC4]"), score}));
+}
+
 // Each counting button counts a mouse click and shows it at once as a silver flash of its own;
 // the others keep their colours, and the flash's end gives the button its colour back.
 TEST_F(STCTool, AClickOnACountingButtonCountsAndFlashesIt) {

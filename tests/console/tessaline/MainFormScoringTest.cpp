@@ -201,6 +201,47 @@ TEST_F(Scoring, AnImpressionJudgeSendsThreeScoresOfFourCharacters) {
       << "a second Accept sends the same score again";
 }
 
+// Accept sends what the panel shows: a refill, a late receipt or a new list behind it changes
+// nothing of it, and a list for another routine closes it unsent.
+TEST_F(Scoring, AcceptSendsTheScoreThePanelShowsWhateverArrivesBehindIt) {
+  ConnectAs(6);
+  for (int field = 1; field <= 3; ++field)
+    MainForm->SetImpressionScore(field,
+                                 std::vector<std::string>{"8.50", "7.25", "9.00"}[field - 1]);
+  Key(VK_RETURN);
+  Receive(ServerFrame("TX", "J7  " + std::string(1, DC1)));
+  EXPECT_EQ(Confirmation().Color(), 0x0000FF) << "a receipt before Accept received nothing";
+  Receive(
+      ServerFrame("FS", "7" + std::string(1, DC1) + "0.00" + DC2 + "0.00" + DC2 + "0.00" + DC2));
+  Key(VK_RETURN);
+  EXPECT_EQ(LastSent(), ConsoleFrame("J7  ", "8.50\x12"
+                                             "7.25\x12"
+                                             "9.00\x12"));
+
+  ChooseRole(0);
+  MainForm->ShowRolePage();
+  Receive(ServerFrame("AE", ElementList(2, "a")));
+  Key(VK_RETURN);
+  Receive(ServerFrame("AE", ElementList(2, "a")));
+  EXPECT_TRUE(Confirmation().Visible()) << "the same list again";
+  Receive(ServerFrame("AE", ElementList(3, "b")));
+  EXPECT_FALSE(Confirmation().Visible());
+}
+
+// A finger still on Accept when the next athlete hides the panel: its release clicks nothing.
+TEST_F(Scoring, AFingerOnAcceptWhenTheNextAthleteArrivesSendsNothing) {
+  ConnectAs(6);
+  Key(VK_RETURN);
+  NewFrames();
+  TControl& accept = NamedComponent<TControl>(*MainForm, "ScoreConfirmAccept");
+  const LPARAM at =
+      MAKELPARAM(accept.Left() + accept.Width() / 2, accept.Top() + accept.Height() / 2);
+  SendMessageA(accept.Parent()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  Receive(ServerFrame("AI", "0013" + std::string(1, DC1) + "Club;Name;" + DC2 + "1"));
+  SendMessageA(accept.Parent()->Handle(), WM_LBUTTONUP, 0, at);
+  EXPECT_TRUE(NewFrames().empty());
+}
+
 // The official's own way: the mouse on the impression fields, on the keypad's speed buttons and on
 // Send and Accept. A keypad click takes no focus, so the only after-events are those of the
 // fields clicked.
@@ -256,8 +297,10 @@ TEST_F(Scoring, AThousandKeypadCyclesLeaveNoGdiObjectNorTimerBehind) {
   MainForm->ShowRolePage();
   auto& keypad = NamedComponent<TWinControl>(*MainForm, "PanelKeypadDetailed");
   std::vector<TControl*> keys;
+  // Home would take the keypad off the screen, where its keys click no more.
   for (int i = 0; i < keypad.ControlCount(); ++i)
-    if (!dynamic_cast<TWinControl*>(keypad.Controls(i)))
+    if (!dynamic_cast<TWinControl*>(keypad.Controls(i)) &&
+        keypad.Controls(i)->Name() != "ButtonHome")
       keys.push_back(keypad.Controls(i));
   ASSERT_GE(keys.size(), 15u) << "the keypad's window-less keys";
   int clicks = 0;

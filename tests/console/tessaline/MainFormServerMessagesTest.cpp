@@ -299,8 +299,8 @@ TEST_F(ServerMessages, ReceiptForThisRoleTurnsTheConfirmationGreenAndOthersChang
 
   ShowPage(DATC);
   Receive("tx", "ZEL ", "J3  [DC1]");
-  EXPECT_EQ(Caption("ScoreConfirmTitle"), "Received - Thank You");
-  EXPECT_EQ(Part<TWinControl>("ScoreConfirmMain").Color(), clGreen);
+  EXPECT_EQ(Caption("ScoreConfirmTitle"), "Score Confirmation") << "no score went out";
+  EXPECT_NE(Part<TWinControl>("ScoreConfirmMain").Color(), clGreen);
   for (const char* button : {"ButtonSendTime", "ButtonSendHJ"}) {
     EXPECT_EQ(Caption(button), "Thank You") << button;
     EXPECT_EQ(Part<TControl>(button).Color(), clGreen) << button;
@@ -314,7 +314,6 @@ TEST_F(ServerMessages, ReceiptOffTheDifficultyPageLeavesTheScoreButton) {
   Receive("AI", "ZEL ", "No1[DC1]Solo[DC2]");
   ShowPage(Detailed);
   Receive("TX", "ZEL ", "J3  [DC1]");
-  EXPECT_EQ(Caption("ScoreConfirmTitle"), "Received - Thank You");
   EXPECT_EQ(Caption("ButtonSendScore"), "Send / Enter");
   EXPECT_EQ(Part<TMVWSpeedButton>("ButtonSendScore").Color(), clSilver);
 }
