@@ -119,7 +119,8 @@ void TConsoleForm::clientDisconnected(TObject*) {
 }
 
 void TConsoleForm::GoHome() {
-  // The official may choose another role now: a reconnect would send this one's entries as its.
+  // The official may pick another role here, and a reconnect would send this role's entries as
+  // that one's.
   StopReconnect();
   _Notebook->SetPageIndex(OpeningPage);
   if (DisconnectConsoles->Enabled())
