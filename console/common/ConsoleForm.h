@@ -25,6 +25,7 @@
 #include "widgets/controls/MVWSimplePanel.h"
 #include "widgets/controls/MVWSpeedButton.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,7 +93,7 @@ public:
   void ButtonHomeClick(TObject* Sender);
   void StatusBar1DblClick(TObject* Sender);
   // Builds the frame from the console's discipline and role and writes it; a failed write is
-  // absorbed (a failed SD starts the reconnect).
+  // absorbed (a failed SD, DS or MV starts the reconnect and goes out again after it).
   void SendFrame(const std::string& code, const std::string& payload);
   void LogTraffic(const std::string& text);
   void AddChatLine(const std::string& text);
@@ -242,8 +243,10 @@ protected:
 
   // The address the connection goes to: the selected server, or the console's own address.
   std::string ServerHost();
-  // The Opening page, disconnected.
+  // The Opening page, disconnected, with no reconnect pending.
   void GoHome();
+  // No reconnect comes, and nothing held back for one goes out.
+  void StopReconnect();
   int Page() const;
   // Page 1's panels: the elements panel, and whatever the console shows beside it.
   virtual void ArrangeDetailedPanels(int left);
@@ -265,11 +268,18 @@ private:
                             const std::string& payload);
   void ShowScoreTable(const std::string& payload);
   void ShowScoreboard(const std::string& payload);
+  // The lost-connection notice and the one reconnect, unless one is pending already.
+  void StartReconnect();
+  // After a reconnect, what failed to go out: the page's score offered again, times and penalties
+  // sent again, any other frame re-sent as it was.
+  void SendUnsent(const std::map<std::string, std::string>& unsent);
 
   std::span<const std::string_view> RoleCodes_;
   std::span<const TRoleKind> RoleKinds_;
   TConfirmationState Confirmation_ = TConfirmationState::Hidden;
   TConfirmedScore Confirmed_;
+  // By code: the last payload of each frame that failed to go out since the reconnect started.
+  std::map<std::string, std::string> Unsent_;
 };
 
 } // namespace marivo

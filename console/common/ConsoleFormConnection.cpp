@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace marivo {
 
@@ -35,15 +36,28 @@ void TConsoleForm::SendFrame(const std::string& code, const std::string& payload
   try {
     client.Write(BuildFrame(code, CurrentDisciplineCode, OwnRoleCode, payload));
   } catch (const std::exception&) {
-    // A score that could not leave must not be lost: the console reconnects once and shows the
-    // confirmation again. Other frames carry nothing the official would miss.
-    auto& reconnect = *ReconnectTimer;
-    if (code == "SD" && !reconnect.Enabled()) {
-      if (InvalidElements)
-        InvalidElements->ShowAgain();
-      reconnect.SetEnabled(true);
+    // A score, a decision sheet or a routine move that could not leave must not be lost: the
+    // console reconnects once and sends or offers it again. Other frames carry nothing the
+    // official would miss.
+    if (code == "SD" || code == "DS" || code == "MV") {
+      Unsent_[code] = payload;
+      StartReconnect();
     }
   }
+}
+
+void TConsoleForm::StartReconnect() {
+  auto& reconnect = *ReconnectTimer;
+  if (reconnect.Enabled())
+    return;
+  if (InvalidElements)
+    InvalidElements->ShowAgain();
+  reconnect.SetEnabled(true);
+}
+
+void TConsoleForm::StopReconnect() {
+  ReconnectTimer->SetEnabled(false);
+  Unsent_.clear();
 }
 
 void TConsoleForm::LogTraffic(const std::string& text) {
@@ -105,6 +119,9 @@ void TConsoleForm::clientDisconnected(TObject*) {
 }
 
 void TConsoleForm::GoHome() {
+  // The official may pick another role here, and a reconnect would send this role's entries as
+  // that one's.
+  StopReconnect();
   _Notebook->SetPageIndex(OpeningPage);
   if (DisconnectConsoles->Enabled())
     DisconnectConsolesClick(this);
@@ -137,6 +154,7 @@ void TConsoleForm::ShowRetryCount() {
 }
 
 void TConsoleForm::ReconnectTimerTimer(TObject*) {
+  const std::map<std::string, std::string> unsent = std::exchange(Unsent_, {});
   ReconnectTimer->SetEnabled(false);
   ShowRetryCount();
   GoHome();
@@ -153,7 +171,20 @@ void TConsoleForm::ReconnectTimerTimer(TObject*) {
   connect.SetEnabled(false);
   DisconnectConsoles->SetEnabled(true);
   ShowRolePage();
-  ButtonSendScore->Click();
+  SendUnsent(unsent);
+}
+
+void TConsoleForm::SendUnsent(const std::map<std::string, std::string>& unsent) {
+  for (const auto& [code, payload] : unsent) {
+    if (code != "SD")
+      SendFrame(code, payload);
+    else if (Page() == TimersPage)
+      ButtonSendTime->Click();
+    else if (Page() == RefereePage)
+      ButtonSendHJ->Click();
+    else
+      ButtonSendScore->Click();
+  }
 }
 
 void TConsoleForm::WndProc(TMessage& message) {
@@ -170,6 +201,9 @@ void TConsoleForm::WndProc(TMessage& message) {
       DispatchFrame(*line->Frame);
   } else if (current && current->Id() == static_cast<std::uint64_t>(message.WParam)) {
     client.Disconnect();
+    // Roles that never send would otherwise watch a page that no longer changes.
+    if (Page() != OpeningPage)
+      StartReconnect();
   }
 }
 

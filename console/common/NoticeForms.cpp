@@ -24,6 +24,11 @@ void Restart(TTimer& timer) {
 
 } // namespace
 
+void TPassiveNotice::CreateParams(TCreateParams& params) {
+  TForm::CreateParams(params);
+  params.ExStyle |= WS_EX_NOACTIVATE;
+}
+
 TObtainingIPAddress::~TObtainingIPAddress() {
   Forget(ObtainingIPAddress, this);
 }

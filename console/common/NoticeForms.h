@@ -13,10 +13,20 @@ public:
   ~TObtainingIPAddress() override;
 };
 
-// "Lost Connection": closes itself 2 s after each showing.
-class TInvalidElements : public TForm {
+// A notice over the scoring page that leaves it the activation and the keyboard: keys the official
+// types while it shows still reach the page.
+class TPassiveNotice : public TForm {
 public:
   using TForm::TForm;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+};
+
+// "Lost Connection": closes itself 2 s after each showing.
+class TInvalidElements : public TPassiveNotice {
+public:
+  using TPassiveNotice::TPassiveNotice;
   ~TInvalidElements() override;
   void FormShow(TObject* Sender);
   void Timer1Timer(TObject* Sender);
@@ -27,9 +37,9 @@ public:
 };
 
 // The full-screen score table: hides itself 6 s after each showing.
-class TScoresForm : public TForm {
+class TScoresForm : public TPassiveNotice {
 public:
-  using TForm::TForm;
+  using TPassiveNotice::TPassiveNotice;
   ~TScoresForm() override;
   void FormShow(TObject* Sender);
   void ScoresTimerTimer(TObject* Sender);

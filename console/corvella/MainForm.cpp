@@ -121,7 +121,6 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   // F9 never closes this console: it always returns to the Opening page.
   if (Key == VK_F9) {
     Key = 0;
-    ReconnectTimer->SetEnabled(false);
     ButtonHomeClick(this);
     return;
   }

@@ -150,7 +150,7 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     }
     notebook.SetPageIndex(OpeningPage);
     ThankYouConfirmationTimer->SetEnabled(false);
-    ReconnectTimer->SetEnabled(false);
+    StopReconnect();
     if (DisconnectConsoles->Enabled())
       DisconnectConsoles->Click();
     if (ConnectConsoles->Enabled() && ConnectConsoles->CanFocus())

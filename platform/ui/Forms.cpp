@@ -349,7 +349,13 @@ void TForm::WndProc(TMessage& message) {
     } else if (OnHide) {
       OnHide(this);
     }
-    ShowWindow(Handle(), Visible() ? SW_SHOW : SW_HIDE);
+    // A window made not to be activated is not activated by its showing either.
+    if (!Visible())
+      ShowWindow(Handle(), SW_HIDE);
+    else if (GetWindowLongA(Handle(), GWL_EXSTYLE) & WS_EX_NOACTIVATE)
+      ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    else
+      ShowWindow(Handle(), SW_SHOW);
     return;
   }
   TWinControl::WndProc(message);

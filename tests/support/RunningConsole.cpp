@@ -35,6 +35,18 @@ bool TRunningConsole::ConnectTo(TFakeMeetServer& server) {
   return server.WaitForFrames(1);
 }
 
+bool TRunningConsole::LoseConnection(TFakeMeetServer& server) {
+  server.Close();
+  return PumpUntil(
+      [&] { return NamedComponent<TButton>(MainWindow(), "ConnectConsoles").Enabled(); });
+}
+
+bool TRunningConsole::ReconnectTo(TFakeMeetServer& server) {
+  NamedComponent<TIdTCPClient>(MainWindow(), "client").SetPort(server.Port());
+  Clock().Advance(2000);
+  return server.WaitForFrames(1);
+}
+
 bool TRunningConsole::Receive(TFakeMeetServer& server, const std::string& frame) {
   auto& log = NamedComponent<TMemo>(MainWindow(), "LogFile").Lines();
   const int before = log.Count();

@@ -36,6 +36,10 @@ public:
   void ChooseLocalServer();
   // Connects on the server's port; false when the console's first frame never arrived.
   bool ConnectTo(TFakeMeetServer& server);
+  // The server closes the connection and waits until the console has taken it for lost.
+  bool LoseConnection(TFakeMeetServer& server);
+  // The reconnect 2 s later, to the server given; false when its first frame never arrived.
+  bool ReconnectTo(TFakeMeetServer& server);
   // The server sends the frame and the main thread pumps until the console has handled it, as
   // the reader hands it over; false when it was not handled within seconds.
   bool Receive(TFakeMeetServer& server, const std::string& frame);

@@ -227,6 +227,20 @@ TEST_F(NoticeForms, LostConnectionShownAgainStaysAFullIntervalFromTheSecondShowi
   EXPECT_FALSE(InvalidElements->Visible());
 }
 
+// Digits and Enter typed while a notice shows still reach the window the official works in.
+TEST_F(NoticeForms, NoticesShowWithoutTakingTheActivation) {
+  ObtainingIPAddress->Show();
+  SetForegroundWindow(ObtainingIPAddress->Handle());
+  App->ProcessMessages();
+  ASSERT_EQ(GetActiveWindow(), ObtainingIPAddress->Handle());
+  InvalidElements->ShowAgain();
+  ScoresForm->ShowAgain();
+  App->ProcessMessages();
+  EXPECT_TRUE(Showing(*InvalidElements));
+  EXPECT_TRUE(Showing(*ScoresForm));
+  EXPECT_EQ(GetActiveWindow(), ObtainingIPAddress->Handle());
+}
+
 TEST_F(NoticeForms, ScoreTableCoversTheScreenAndHidesAfterItsTime) {
   ScoresForm->Show();
   App->ProcessMessages();

@@ -152,9 +152,10 @@ TEST_F(Connection, ChatOfBlanksSendsNothingAndTextIsSentUntrimmed) {
 TEST_F(Connection, FailedScoreWritesShowTheNoticeOnceAndReconnectOnce) {
   test::TFakeMeetServer server;
   ConnectTo(server);
-  server.Close();
+  // Off the scoring page a lost connection alone shows nothing.
+  ShowPage(OpeningPage);
   // Only after the reader has seen the close does every write fail.
-  ASSERT_TRUE(test::PumpUntil([&] { return ConnectButton().Enabled(); }));
+  ASSERT_TRUE(Console.LoseConnection(server));
   auto& reconnect = NamedComponent<TTimer>(*MainForm, "ReconnectTimer");
 
   MainForm->SendFrame("CS", "Active");
@@ -183,6 +184,61 @@ TEST_F(Connection, FailedScoreWritesShowTheNoticeOnceAndReconnectOnce) {
                 ->Text()
                 .find("Retry Count: 1  "),
             std::string::npos);
+}
+
+// Judge 1's score that failed must never go out under the role the official picks next.
+TEST_F(Connection, EveryWayBackToTheOpeningPageStopsAPendingReconnect) {
+  const std::function<void()> ways[] = {
+      [] { NamedComponent<TControl>(*MainForm, "ButtonHome2").Click(); },
+      [] { MainForm->StatusBar1DblClick(MainForm); },
+      [] {
+        WORD key = VK_F9;
+        MainForm->FormKeyDown(MainForm, key, {});
+      }};
+  for (const auto& goHome : ways) {
+    test::TFakeMeetServer server;
+    ConnectTo(server);
+    ASSERT_TRUE(Console.LoseConnection(server));
+    MainForm->SendFrame("SD", "9.50\x12");
+    goHome();
+    test::TFakeMeetServer again;
+    NamedComponent<TIdTCPClient>(*MainForm, "client").SetPort(again.Port());
+    Console.Clock().Advance(2000);
+    EXPECT_TRUE(ConnectButton().Enabled());
+  }
+}
+
+// The time keeper's times go out without a confirmation: those that failed go out after the
+// reconnect and take their receipt as usual.
+TEST_F(Connection, TimesThatFailedToGoOutAreSentAgainAfterTheReconnect) {
+  test::TFakeMeetServer server;
+  ChooseRole(16);
+  ConnectTo(server);
+  ASSERT_TRUE(Console.LoseConnection(server));
+  MainForm->RoutineTime->SetCaption("1:23.4");
+  NamedComponent<TControl>(*MainForm, "ButtonSendTime").Click();
+  test::TFakeMeetServer again;
+  ASSERT_TRUE(Console.ReconnectTo(again));
+  ASSERT_TRUE(again.WaitForFrames(2));
+  EXPECT_EQ(again.Frames()[1], Frame("SD", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"));
+  Receive("TX", "ZEL ", "TIME[DC1]");
+  EXPECT_EQ(MainForm->ButtonSendTime->Caption(), "Thank You");
+}
+
+// The referee never sends a score, yet sees the connection go, and the move that could not leave
+// goes out after the one reconnect.
+TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndAFailedMoveGoesOutAfterIt) {
+  test::TFakeMeetServer server;
+  ChooseRole(17);
+  ConnectTo(server);
+  ASSERT_TRUE(Console.LoseConnection(server));
+  EXPECT_TRUE(InvalidElements->Visible());
+  NamedComponent<TControl>(*MainForm, "ButtonNext").Click();
+  test::TFakeMeetServer again;
+  ASSERT_TRUE(Console.ReconnectTo(again));
+  ASSERT_TRUE(again.WaitForFrames(2));
+  EXPECT_EQ(again.Frames()[1], Frame("MV", "HJ  ", "+1[DC1]"));
+  EXPECT_EQ(Page(), RefereePage);
 }
 
 TEST_F(Connection, AFailedReconnectShowsTheErrorAndStaysOnTheOpeningPage) {

@@ -433,10 +433,8 @@ TEST_F(Scoring, AScoreThatCouldNotLeaveIsConfirmedAgainAfterTheReconnect) {
   Press("DETSCORE8");
   Press("DETSCORE50");
   Press("ButtonSendScore");
-  Server.Close();
   // Only after the reader has seen the close does the write fail.
-  ASSERT_TRUE(test::PumpUntil(
-      [] { return NamedComponent<TButton>(*MainForm, "ConnectConsoles").Enabled(); }));
+  ASSERT_TRUE(Console.LoseConnection(Server));
   Press("ScoreConfirmAccept");
   auto& reconnect = NamedComponent<TTimer>(*MainForm, "ReconnectTimer");
   ASSERT_TRUE(reconnect.Enabled());
