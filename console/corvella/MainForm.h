@@ -86,6 +86,8 @@ private:
   void FocusElementEdit(TMVWEdit& from, int step);
   void FocusFirstElementEdit();
   void TakeFocusBack(TMVWEdit& edit);
+  // Focuses the edit; until it is entered, no other edit takes the focus back.
+  void ReturnFocusTo(TMVWEdit& edit);
   // The SD payload of the page's score, or its withdrawal with zeros.
   std::string ScorePayload();
   // FS and SD: the scores of judge n into the head judge's grid.

@@ -3,6 +3,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 
+#include <vector>
+
 namespace marivo::test {
 
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds wait) {
@@ -71,6 +73,32 @@ bool TakeFocus(HWND window, std::chrono::milliseconds wait) {
         return GetForegroundWindow() == form && GetActiveWindow() == form && focused();
       },
       wait);
+}
+
+bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs](WORD key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (shift)
+    add(VK_SHIFT, 0);
+  for (WORD key : keys) {
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+  }
+  if (shift)
+    add(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  // Input comes after the posted messages, and the characters it brings are posted again.
+  const bool handled = PumpUntil([] {
+    MSG message;
+    return !PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+  });
+  return handled && PumpPosted();
 }
 
 void ClickWithMouse(TControl& control) {

@@ -628,5 +628,17 @@ TEST_F(Tessaline, EveryShippedFormWritesBackAsItsFileHasIt) {
   EXPECT_EQ(test::UnexplainedWriteBackDifferences(), std::vector<std::string>{});
 }
 
+// An official without a mouse starts on the roles and reaches the servers with Tab.
+TEST_F(Tessaline, TheActivatedConsoleTakesKeysOnItsOpeningPage) {
+  StartConsole();
+  SetForegroundWindow(MainForm->Handle());
+  ASSERT_TRUE(test::PumpUntil([] { return GetActiveWindow() == MainForm->Handle(); }));
+  const int role = Roles().ItemIndex();
+  ASSERT_TRUE(test::PressKeys({VK_DOWN}));
+  EXPECT_EQ(Roles().ItemIndex(), role + 1);
+  ASSERT_TRUE(test::PressKeys({VK_TAB}));
+  EXPECT_EQ(GetFocus(), Hosts().Handle());
+}
+
 } // namespace
 } // namespace marivo
