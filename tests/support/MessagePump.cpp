@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
 
 #include <vector>
 
@@ -73,6 +74,17 @@ bool TakeFocus(HWND window, std::chrono::milliseconds wait) {
         return GetForegroundWindow() == form && GetActiveWindow() == form && focused();
       },
       wait);
+}
+
+bool AwayAndBack(HWND form, const std::function<void()>& meanwhile) {
+  TForm other{nullptr};
+  other.SetBounds(0, 0, 200, 100);
+  other.Show();
+  if (!TakeFocus(other.Handle()))
+    return false;
+  meanwhile();
+  SetForegroundWindow(form);
+  return PumpUntil([form] { return GetActiveWindow() == form; }) && PumpPosted();
 }
 
 bool PressKeys(std::initializer_list<WORD> keys, bool shift) {

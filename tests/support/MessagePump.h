@@ -30,6 +30,11 @@ bool PumpUntilDrawn(std::chrono::milliseconds wait = GenerousWait);
 // focus, waiting until both hold: the activation may come some messages after the call.
 bool TakeFocus(HWND window, std::chrono::milliseconds wait = GenerousWait);
 
+// Another window of the program takes the activation, meanwhile runs, and then the form's window
+// has it back, as when a message box closes; false when either did not happen.
+bool AwayAndBack(
+    HWND form, const std::function<void()>& meanwhile = [] {});
+
 // Presses and releases each key as the keyboard sends it, Shift held down with shift, to wherever
 // the focus is, and handles the messages they bring; false when they were not all handled.
 bool PressKeys(std::initializer_list<WORD> keys, bool shift = false);

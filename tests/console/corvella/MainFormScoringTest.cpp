@@ -473,11 +473,7 @@ TEST_F(Scoring, AfterAnotherWindowTheDigitsReachTheCurrentElementEdit) {
     Settle();
     return Element(1).Focused();
   }));
-  TForm other{nullptr};
-  other.Show();
-  ASSERT_TRUE(marivo::test::TakeFocus(other.Handle()));
-  SetForegroundWindow(MainForm->Handle());
-  ASSERT_TRUE(PumpUntil([] { return GetActiveWindow() == MainForm->Handle(); }));
+  ASSERT_TRUE(marivo::test::AwayAndBack(MainForm->Handle()));
   ASSERT_TRUE(marivo::test::PressKeys({'7'}));
   EXPECT_EQ(Element(1).GetText().substr(0, 1), "7");
 }

@@ -638,6 +638,9 @@ TEST_F(Tessaline, TheActivatedConsoleTakesKeysOnItsOpeningPage) {
   EXPECT_EQ(Roles().ItemIndex(), role + 1);
   ASSERT_TRUE(test::PressKeys({VK_TAB}));
   EXPECT_EQ(GetFocus(), Hosts().Handle());
+  ASSERT_TRUE(test::TakeFocus(Part<TWinControl>("ConnectConsoles").Handle()));
+  ASSERT_TRUE(test::PressKeys({VK_DOWN}));
+  EXPECT_NE(GetFocus(), Part<TWinControl>("PanelMain").Handle()) << "the logo's panel";
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,19 +176,9 @@ TEST_F(FocusTest, AControlTakenOffTheFormIsNoLongerItsActiveControl) {
 // shows, never the form alone nor a hidden one.
 TEST_F(FocusTest, AnActivatedFormGivesTheFocusBackToAControlThatShows) {
   ASSERT_TRUE(test::TakeFocus(B->Handle()));
-  TForm other{nullptr};
-  other.SetBounds(100, 100, 200, 100);
-  other.Show();
-  const auto backAfter = [this, &other](const std::function<void()>& meanwhile) {
-    EXPECT_TRUE(test::TakeFocus(other.Handle()));
-    meanwhile();
-    SetForegroundWindow(Form.Handle());
-    return test::PumpUntil([this] { return GetActiveWindow() == Form.Handle(); }) &&
-           test::PumpPosted();
-  };
-  ASSERT_TRUE(backAfter([] {}));
+  ASSERT_TRUE(test::AwayAndBack(Form.Handle()));
   EXPECT_EQ(FocusedName(), "B");
-  ASSERT_TRUE(backAfter([this] { B->Hide(); }));
+  ASSERT_TRUE(test::AwayAndBack(Form.Handle(), [this] { B->Hide(); }));
   EXPECT_EQ(FocusedName(), "A") << "the first in tab order, as B no longer shows";
 
   ::SetFocus(Form.Handle());
