@@ -1311,6 +1311,9 @@ void TWinControl::UpdateShowing() {
   }
   if (Visible()) {
     ShowWithoutActivating(Handle_);
+    // A form that kept the focus itself, for want of a control, gives it to one that now shows.
+    if (TForm* form = ParentForm(); form && form != this && GetFocus() == form->Handle())
+      form->RestoreFocus();
     return;
   }
   HandFocusOn();

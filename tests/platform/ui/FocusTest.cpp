@@ -205,6 +205,8 @@ TEST_F(FocusTest, AControlThatStopsShowingHandsTheFocusOn) {
   C->Hide();
   EXPECT_EQ(GetFocus(), Form.Handle()) << "no tab stop left";
   EXPECT_EQ(Form.ActiveControl(), nullptr);
+  C->Show();
+  EXPECT_EQ(FocusedName(), "C") << "the form does not keep the focus once a control shows";
 }
 
 TEST_F(FocusTest, ArrowKeysPassOverAPanel) {
