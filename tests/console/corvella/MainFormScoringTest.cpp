@@ -488,7 +488,7 @@ TEST_F(Scoring, AnEventForAnotherPageTakesTheKeysOffTheHiddenElementEdits) {
   const std::string before = Element(1).GetText();
   Discipline("FREE");
   ASSERT_NE(Page(), DetailedPage);
-  ASSERT_TRUE(marivo::test::PressKeys({'7', VK_BACK}));
+  ASSERT_TRUE(marivo::test::PressKeys({'7'}));
   EXPECT_EQ(Element(1).GetText(), before);
 }
 
