@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "tests/support/ConsoleTest.h"
 #include "tests/support/FakeMeetServer.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -455,6 +456,15 @@ TEST_F(STCTool, ALogFileThatCannotBeWrittenLosesNoEvent) {
   EXPECT_EQ(Sent(1), TRow{Frame("SP", "J11 ", STCEvent("m", "0:02.0", "add"))});
   EXPECT_EQ(Listed().size(), 2u);
   EXPECT_EQ(MemoLines().size(), 2u);
+}
+
+// Home from the status bar: Space no longer reaches the Autosave box of the page left.
+TEST_F(STCTool, SpaceReachesNoCheckBoxOfThePageLeft) {
+  ConnectAs(10);
+  ASSERT_TRUE(test::TakeFocus(MainForm->EnableSTCLog->Handle()));
+  MainForm->StatusBar1DblClick(MainForm->StatusBar1);
+  ASSERT_TRUE(test::PressKeys({VK_SPACE}));
+  EXPECT_FALSE(MainForm->EnableSTCLog->Checked());
 }
 
 } // namespace
