@@ -104,7 +104,8 @@ bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
   }
   if (shift)
     add(VK_SHIFT, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+    return false;
   // Input comes after the posted messages, and the characters it brings are posted again.
   const bool handled = PumpUntil([] {
     MSG message;
