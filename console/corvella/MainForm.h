@@ -86,6 +86,8 @@ private:
   void FocusElementEdit(TMVWEdit& from, int step);
   void FocusFirstElementEdit();
   void TakeFocusBack(TMVWEdit& edit);
+  // Focuses the edit; until it is entered, no other edit takes the focus back.
+  void ReturnFocusTo(TMVWEdit& edit);
   // The SD payload of the page's score as the entries hold it.
   std::string ScorePayload();
   // True when an element edit holds no score: it is shown red and focused.

@@ -103,11 +103,13 @@ void TMainForm::SetUpElementPage() {
     FocusFirstElementEdit();
 }
 
+// A fresh set-up wins: the edit being left may be invalid from before it, and its exit check,
+// still to come, must not take the focus back; entering the first edit ends that.
 void TMainForm::FocusFirstElementEdit() {
   auto& first = *DETJ1Det;
   CurrentElementEdit = &first;
-  if (first.CanFocus())
-    first.SetFocus();
+  if (first.CanFocus() && !first.Focused())
+    ReturnFocusTo(first);
   first.SelectAll();
 }
 
@@ -299,6 +301,10 @@ void TMainForm::TakeFocusBack(TMVWEdit& edit) {
     return;
   if (!Application || !Application->Active())
     return;
+  ReturnFocusTo(edit);
+}
+
+void TMainForm::ReturnFocusTo(TMVWEdit& edit) {
   ReturningFocusTo_ = &edit;
   edit.SetFocus();
   if (!edit.Focused())

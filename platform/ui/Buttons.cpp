@@ -57,7 +57,7 @@ void TButton::WndProc(TMessage& message) {
     return;
   case CM_DIALOGKEY:
     if (((message.WParam == VK_RETURN && Active_) || (message.WParam == VK_ESCAPE && Cancel_)) &&
-        Enabled() && Visible()) {
+        Enabled() && Showing()) {
       Click();
       message.Result = 1;
     }

@@ -1235,6 +1235,8 @@ bool TWinControl::CMShowingChanged(TMessage&) {
 }
 
 bool TWinControl::CMEnabledChanged(TMessage&) {
+  if (!Enabled())
+    HandFocusOn();
   if (Handle_)
     EnableWindow(Handle_, Enabled());
   return true;
@@ -1267,9 +1269,9 @@ bool TWinControl::TabToNext(WORD key, TShiftState shift) {
   if (SendMessageA(Handle_, WM_GETDLGCODE, key, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
     return false;
   TForm* form = ParentForm();
-  if (!form || form == this)
+  if (!form)
     return false;
-  form->SelectNext(this, !(shift & ssShift));
+  form->SelectNext(form == this ? nullptr : this, !(shift & ssShift));
   return true;
 }
 
@@ -1291,7 +1293,9 @@ bool TWinControl::ArrowToSibling(WORD key, TShiftState shift) {
                                                siblings.begin());
   for (std::size_t step = 1; step < count; ++step) {
     index = forward ? (index + 1) % count : (index + count - 1) % count;
-    if (siblings[index]->CanFocus()) {
+    // A surface such as a panel takes no key an arrow could bring.
+    if (siblings[index]->CanFocus() &&
+        !(SendMessageA(siblings[index]->Handle(), WM_GETDLGCODE, 0, 0) & DLGC_STATIC)) {
       siblings[index]->SetFocus();
       return true;
     }
@@ -1323,10 +1327,31 @@ void TWinControl::UpdateShowing() {
       return;
     HandleNeeded();
   }
-  if (Visible())
+  if (Visible()) {
     ShowWithoutActivating(Handle_);
-  else
-    ShowWindow(Handle_, SW_HIDE);
+    // A form that kept the focus itself, for want of a control, gives it to one that now shows.
+    if (TForm* form = ParentForm(); form && form != this && GetFocus() == form->Handle())
+      form->RestoreFocus();
+    return;
+  }
+  HandFocusOn();
+  ShowWindow(Handle_, SW_HIDE);
+}
+
+// Keys must never reach a control that does not show or is disabled: the focus inside this one
+// moves on to the next control that can take it, or to the form.
+void TWinControl::HandFocusOn() {
+  const HWND focus = GetFocus();
+  if (!Handle_ || !focus || (focus != Handle_ && !IsChild(Handle_, focus)))
+    return;
+  TForm* form = ParentForm();
+  if (!form || form == this)
+    return;
+  TWinControl* focused = FindControl(focus);
+  if (form->SelectNext(focused ? focused : this, true))
+    return;
+  ::SetFocus(form->Handle());
+  form->SetFocusedControl(nullptr);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

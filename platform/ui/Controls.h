@@ -361,6 +361,7 @@ private:
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void UpdateShowing();
+  void HandFocusOn();
   void PlaceInZOrder();
   void PaintHandler(TMessage& message);
   void PaintControls(HDC dc);

@@ -54,11 +54,11 @@ void CollectTabStops(TWinControl& parent, std::vector<TWinControl*>& order) {
 
 } // namespace
 
-void TForm::SelectNext(TWinControl* current, bool forward) {
+bool TForm::SelectNext(TWinControl* current, bool forward) {
   std::vector<TWinControl*> order;
   CollectTabStops(*this, order);
   if (order.empty())
-    return;
+    return false;
   const std::size_t count = order.size();
   const auto found = std::find(order.begin(), order.end(), current);
   std::size_t index = found != order.end() ? static_cast<std::size_t>(found - order.begin())
@@ -68,9 +68,17 @@ void TForm::SelectNext(TWinControl* current, bool forward) {
     index = forward ? (index + 1) % count : (index + count - 1) % count;
     if (order[index] != current && order[index]->CanFocus()) {
       order[index]->SetFocus();
-      return;
+      return true;
     }
   }
+  return false;
+}
+
+bool TForm::RestoreFocus() {
+  if (!ActiveControl_ || !ActiveControl_->CanFocus())
+    return SelectNext(nullptr, true);
+  ActiveControl_->SetFocus();
+  return true;
 }
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -312,6 +320,11 @@ void TForm::WndProc(TMessage& message) {
     return;
   case WM_NCDESTROY:
     ReleaseCanvas();
+    break;
+  case WM_ACTIVATE:
+    // The system would put the focus on the form itself, where no key reaches a control.
+    if (LOWORD(message.WParam) != WA_INACTIVE && !HIWORD(message.WParam) && RestoreFocus())
+      return;
     break;
   case WM_NEXTDLGCTL: {
     // lParam set: wParam is the window to focus; else wParam 0 is the next control, 1 the one

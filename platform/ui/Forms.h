@@ -81,8 +81,12 @@ public:
   // control is going: it is no longer active.
   void ControlRemoved(TWinControl* control);
   // Focuses the control after current in tab order (before it when not forward), going round:
-  // windowed controls with TabStop that can take the focus, each before its own children.
-  void SelectNext(TWinControl* current, bool forward);
+  // windowed controls with TabStop that can take the focus, each before its own children. False
+  // when none could take it.
+  bool SelectNext(TWinControl* current, bool forward);
+  // Focuses the active control, or the first in tab order when it cannot take the focus; false
+  // when no control could.
+  bool RestoreFocus();
   void SetClientWidth(int value);
   void SetClientHeight(int value);
   void SetBounds(int left, int top, int width, int height) override;

@@ -84,6 +84,9 @@ void TPanel::WndProc(TMessage& message) {
   TCustomControl::WndProc(message);
   if (message.Msg == CM_TEXTCHANGED)
     Invalidate();
+  // A surface others sit on: no key is for it.
+  if (message.Msg == WM_GETDLGCODE)
+    message.Result |= DLGC_STATIC;
 }
 
 void TPanel::Paint() {

@@ -2,6 +2,9 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+
+#include <vector>
 
 namespace marivo::test {
 
@@ -71,6 +74,44 @@ bool TakeFocus(HWND window, std::chrono::milliseconds wait) {
         return GetForegroundWindow() == form && GetActiveWindow() == form && focused();
       },
       wait);
+}
+
+bool AwayAndBack(HWND form, const std::function<void()>& meanwhile) {
+  TForm other{nullptr};
+  other.SetBounds(0, 0, 200, 100);
+  other.Show();
+  if (!TakeFocus(other.Handle()))
+    return false;
+  meanwhile();
+  SetForegroundWindow(form);
+  return PumpUntil([form] { return GetActiveWindow() == form; }) && PumpPosted();
+}
+
+bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs](WORD key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (shift)
+    add(VK_SHIFT, 0);
+  for (WORD key : keys) {
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+  }
+  if (shift)
+    add(VK_SHIFT, KEYEVENTF_KEYUP);
+  if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+    return false;
+  // Input comes after the posted messages, and the characters it brings are posted again.
+  const bool handled = PumpUntil([] {
+    MSG message;
+    return !PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+  });
+  return handled && PumpPosted();
 }
 
 void ClickWithMouse(TControl& control) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 
 #include <windows.h>
 
@@ -28,6 +29,15 @@ bool PumpUntilDrawn(std::chrono::milliseconds wait = GenerousWait);
 // Makes the window's form the foreground window and gives the window (or a child of it) the
 // focus, waiting until both hold: the activation may come some messages after the call.
 bool TakeFocus(HWND window, std::chrono::milliseconds wait = GenerousWait);
+
+// Another window of the program takes the activation, meanwhile runs, and then the form's window
+// has it back, as when a message box closes; false when either did not happen.
+bool AwayAndBack(
+    HWND form, const std::function<void()>& meanwhile = [] {});
+
+// Presses and releases each key as the keyboard sends it, Shift held down with shift, to wherever
+// the focus is, and handles the messages they bring; false when they were not all handled.
+bool PressKeys(std::initializer_list<WORD> keys, bool shift = false);
 
 // A click as the mouse gives it: onto the control's middle, pressed and released there, through
 // its own window or, for a window-less control, through its parent's. The mouse then moves away.

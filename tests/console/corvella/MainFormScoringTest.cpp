@@ -524,5 +524,48 @@ TEST_F(Scoring, TwoInvalidElementEditsDoNotTakeTheFocusFromEachOtherForEver) {
   EXPECT_EQ(Element(2).Color(), 0x008000);
 }
 
+// The keys go to the element edit that shows as current, never to one on a hidden page.
+TEST_F(Scoring, AfterAnotherWindowTheDigitsReachTheCurrentElementEdit) {
+  ConnectAs(11, "TECH");
+  ASSERT_TRUE(WhileActive([this] {
+    Element(1).SetText("");
+    Element(1).SetFocus();
+    Settle();
+    return Element(1).Focused();
+  }));
+  ASSERT_TRUE(marivo::test::AwayAndBack(MainForm->Handle()));
+  ASSERT_TRUE(marivo::test::PressKeys({'7'}));
+  EXPECT_EQ(Element(1).GetText().substr(0, 1), "7");
+}
+
+TEST_F(Scoring, AnEventForAnotherPageTakesTheKeysOffTheHiddenElementEdits) {
+  ConnectAs(11, "TECH");
+  ASSERT_TRUE(WhileActive([this] {
+    Element(1).SetFocus();
+    Settle();
+    return Element(1).Focused();
+  }));
+  const std::string before = Element(1).GetText();
+  Discipline("FREE");
+  ASSERT_NE(Page(), DetailedPage);
+  ASSERT_TRUE(marivo::test::PressKeys({'7'}));
+  EXPECT_EQ(Element(1).GetText(), before);
+}
+
+TEST_F(Scoring, AFreshElementPageWinsOverTheInvalidEditBeforeIt) {
+  ConnectAs(11, "TECH");
+  ASSERT_TRUE(WhileActive([this] {
+    Element(2).SetFocus();
+    Settle();
+    Element(2).SetText("10.5");
+    Discipline("TECH");
+    Settle();
+    return Element(1).Focused() && MainForm->CurrentElementEdit == &Element(1);
+  })) << "element 1 is current and keeps the focus";
+  ASSERT_TRUE(marivo::test::PressKeys({'7'}));
+  EXPECT_EQ(Element(1).GetText().substr(0, 1), "7");
+  EXPECT_EQ(Element(2).GetText(), "10.5");
+}
+
 } // namespace
 } // namespace marivo::corvella

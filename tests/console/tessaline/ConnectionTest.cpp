@@ -295,5 +295,22 @@ TEST_F(Connection, FramesHandledAfterTheNoticesWereFreedFindNone) {
   EXPECT_TRUE(NamedComponent<TTimer>(*MainForm, "ReconnectTimer").Enabled());
 }
 
+// Enter does nothing on the referee's page, not even after the server dropped and the window
+// came back: the Opening page's buttons do not show.
+TEST_F(Connection, EnterPressesNoButtonOfAHiddenPage) {
+  test::TFakeMeetServer server;
+  MainForm->Show();
+  ChooseRole(17);
+  ASSERT_TRUE(test::TakeFocus(ConnectButton().Handle()));
+  ConnectTo(server);
+  server.Close();
+  ASSERT_TRUE(test::PumpUntil([&] { return ConnectButton().Enabled(); }));
+  ASSERT_TRUE(test::AwayAndBack(MainForm->Handle()));
+  ASSERT_EQ(Page(), RefereePage);
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  EXPECT_TRUE(Boxes.empty());
+  EXPECT_FALSE(Connected());
+}
+
 } // namespace
 } // namespace marivo

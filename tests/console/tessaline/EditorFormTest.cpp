@@ -363,5 +363,19 @@ TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
   EXPECT_TRUE(Boxes.empty());
 }
 
+TEST_F(Editor, TheEditorOpensWithTheKeysInTheDeclaration) {
+  EXPECT_EQ(Edit("", "",
+                 {[] {
+                    SetForegroundWindow(EditorForm->Handle());
+                    return GetActiveWindow() == EditorForm->Handle();
+                  },
+                  [] { return test::PressKeys({'5'}); },
+                  [] {
+                    EXPECT_EQ(EditorForm->EditBMDifficulty->GetText(), "5");
+                    return Click("ButtonCancel");
+                  }}),
+            mrCancel);
+}
+
 } // namespace
 } // namespace marivo

@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "tests/support/ConsoleTest.h"
 #include "tests/support/FakeMeetServer.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -491,6 +492,15 @@ TEST_F(STCTool, ALogInAFolderNamedBeyondAsciiGetsItsLines) {
   const std::string line = "26-03-14 15:07.47\tFree\tFinal\t 3\t1\t0:05.3\r\n";
   EXPECT_EQ(FileBytes(MainForm->STCLogFileName), std::string(STCLogHeading) + line + line);
   EXPECT_TRUE(Boxes.empty());
+}
+
+// Home from the status bar: Space no longer reaches the Autosave box of the page left.
+TEST_F(STCTool, SpaceReachesNoCheckBoxOfThePageLeft) {
+  ConnectAs(10);
+  ASSERT_TRUE(test::TakeFocus(MainForm->EnableSTCLog->Handle()));
+  MainForm->StatusBar1DblClick(MainForm->StatusBar1);
+  ASSERT_TRUE(test::PressKeys({VK_SPACE}));
+  EXPECT_FALSE(MainForm->EnableSTCLog->Checked());
 }
 
 } // namespace

@@ -628,5 +628,20 @@ TEST_F(Tessaline, EveryShippedFormWritesBackAsItsFileHasIt) {
   EXPECT_EQ(test::UnexplainedWriteBackDifferences(), std::vector<std::string>{});
 }
 
+// An official without a mouse starts on the roles and reaches the servers with Tab.
+TEST_F(Tessaline, TheActivatedConsoleTakesKeysOnItsOpeningPage) {
+  StartConsole();
+  SetForegroundWindow(MainForm->Handle());
+  ASSERT_TRUE(test::PumpUntil([] { return GetActiveWindow() == MainForm->Handle(); }));
+  const int role = Roles().ItemIndex();
+  ASSERT_TRUE(test::PressKeys({VK_DOWN}));
+  EXPECT_EQ(Roles().ItemIndex(), role + 1);
+  ASSERT_TRUE(test::PressKeys({VK_TAB}));
+  EXPECT_EQ(GetFocus(), Hosts().Handle());
+  ASSERT_TRUE(test::TakeFocus(Part<TWinControl>("ConnectConsoles").Handle()));
+  ASSERT_TRUE(test::PressKeys({VK_DOWN}));
+  EXPECT_NE(GetFocus(), Part<TWinControl>("PanelMain").Handle()) << "the logo's panel";
+}
+
 } // namespace
 } // namespace marivo

@@ -72,5 +72,17 @@ TEST_F(StdCtrlsButton, KeyDownHandlerThatTakesEnterStopsTheClick) {
   EXPECT_EQ(Form->Fired["SendButton"], 0);
 }
 
+TEST_F(StdCtrlsButton, EnterNeverPressesADefaultButtonThatDoesNotShow) {
+  ShowForm();
+  auto& send = Find<TButton>("SendButton");
+  auto* page = new TCustomControl(Form);
+  page->SetParent(Form);
+  send.SetParent(page);
+  page->Hide();
+  ASSERT_TRUE(test::TakeFocus(Find<TListBox>("JudgesList").Handle()));
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  EXPECT_EQ(Form->Fired["SendButton"], 0);
+}
+
 } // namespace
 } // namespace marivo

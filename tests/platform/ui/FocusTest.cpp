@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Panels.h"
 #include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(FocusTest, TabAndNextDialogControlGoRoundTheTabStops) {
   C->WantsTab = true;
   SendMessageA(C->Handle(), WM_KEYDOWN, VK_TAB, 0);
   EXPECT_EQ(FocusedName(), "C"); // the control asked for the key
-  B->SetTabOrder(0); // B, A, Skipped, Off, C
+  B->SetTabOrder(0);             // B, A, Skipped, Off, C
   SendMessageA(Form.Handle(), WM_NEXTDLGCTL, 0, 0);
   EXPECT_EQ(FocusedName(), "B");
 }
@@ -169,6 +170,51 @@ TEST_F(FocusTest, AControlTakenOffTheFormIsNoLongerItsActiveControl) {
   ASSERT_TRUE(test::TakeFocus(B->Handle()));
   ASSERT_TRUE(test::TakeFocus(C->Handle()));
   EXPECT_EQ(exits, std::vector<std::string>{"B"});
+}
+
+// Wherever the activation or the page takes the focus, the official's keys reach a control that
+// shows, never the form alone nor a hidden one.
+TEST_F(FocusTest, AnActivatedFormGivesTheFocusBackToAControlThatShows) {
+  ASSERT_TRUE(test::TakeFocus(B->Handle()));
+  ASSERT_TRUE(test::AwayAndBack(Form.Handle()));
+  EXPECT_EQ(FocusedName(), "B");
+  ASSERT_TRUE(test::AwayAndBack(Form.Handle(), [this] { B->Hide(); }));
+  EXPECT_EQ(FocusedName(), "A") << "the first in tab order, as B no longer shows";
+
+  ::SetFocus(Form.Handle());
+  ASSERT_TRUE(test::PressKeys({VK_TAB}, true));
+  EXPECT_EQ(FocusedName(), "C") << "Shift+Tab from the form itself";
+}
+
+TEST_F(FocusTest, AControlThatStopsShowingHandsTheFocusOn) {
+  std::vector<std::string> keyed;
+  for (TField* field : {A, B, C})
+    field->OnKeyDown = [&keyed](TObject* sender, WORD&, TShiftState) {
+      keyed.push_back(static_cast<TControl*>(sender)->Name());
+    };
+  auto* page = new TField(&Form, "Page", 260);
+  auto* inner = new TField(page, "Inner", 0);
+  ASSERT_TRUE(test::TakeFocus(inner->Handle()));
+  page->Hide();
+  EXPECT_EQ(FocusedName(), "A") << "the page was last in tab order";
+  A->SetEnabled(false);
+  EXPECT_EQ(FocusedName(), "B");
+  B->Hide();
+  ASSERT_TRUE(test::PressKeys({'X'}));
+  EXPECT_EQ(keyed, std::vector<std::string>{"C"});
+  C->Hide();
+  EXPECT_EQ(GetFocus(), Form.Handle()) << "no tab stop left";
+  EXPECT_EQ(Form.ActiveControl(), nullptr);
+  C->Show();
+  EXPECT_EQ(FocusedName(), "C") << "the form does not keep the focus once a control shows";
+}
+
+TEST_F(FocusTest, ArrowKeysPassOverAPanel) {
+  auto* panel = new TPanel(&Form);
+  panel->SetParent(&Form);
+  panel->SetTabOrder(1);
+  ASSERT_TRUE(test::PressKeys({VK_RIGHT}));
+  EXPECT_EQ(FocusedName(), "B");
 }
 
 } // namespace
