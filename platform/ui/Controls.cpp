@@ -442,7 +442,7 @@ void TControl::HandleMouse(TMessage& message) {
     MouseDown(mbRight, shift, x, y);
     break;
   case WM_LBUTTONUP: {
-    const bool clicked = Clicking_ && Showing() && x >= 0 && y >= 0 && x < Width_ && y < Height_;
+    const bool clicked = Clicking_ && x >= 0 && y >= 0 && x < Width_ && y < Height_;
     Clicking_ = false;
     MouseUp(mbLeft, shift, x, y);
     if (clicked && dynamic_cast<TGraphicControl*>(this))
@@ -878,6 +878,8 @@ void TWinControl::ReleaseGraphicCapture(TMessage& message) {
     return;
   TGraphicControl* pressed = MouseCapture_;
   MouseCapture_ = nullptr;
+  // A press whose capture was taken away never becomes a click.
+  pressed->Clicking_ = false;
   pressed->Perform(WM_CAPTURECHANGED, message.WParam, message.LParam);
 }
 
