@@ -112,7 +112,7 @@ std::vector<std::string> HeadJudgeRowLabels(bool technical) {
     return {"", "Execution", "Art. Impression", "Difficulty"};
   std::vector<std::string> labels{"", "Execution", "Impression"};
   for (int element = 1; element <= ElementRows; ++element)
-    labels.push_back("Element " + std::to_string(element));
+    labels.push_back("Element #" + std::to_string(element));
   return labels;
 }
 

@@ -110,7 +110,7 @@ TEST_F(Scoring, EachRoleLandsOnItsPageWithItsLabel) {
   EXPECT_TRUE(MainForm->PanelHJScoring->Visible());
   EXPECT_EQ(MainForm->HJGrid->ColWidths(0), 200);
   EXPECT_EQ(MainForm->HJGrid->ColWidths(3), 78);
-  EXPECT_EQ(MainForm->HJGrid->Cells(0, 3), "Element 1");
+  EXPECT_EQ(MainForm->HJGrid->Cells(0, 3), "Element #1");
   EXPECT_EQ(MainForm->HJGrid->Height(), (MainForm->HJGrid->DefaultRowHeight() + 1) * 8 + 1);
 }
 

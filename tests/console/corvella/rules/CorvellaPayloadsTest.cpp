@@ -97,8 +97,8 @@ TEST(HeadJudgeGrid, HeadingsAndWhichZerosShow) {
   EXPECT_EQ(HeadJudgeRowLabels(false),
             (std::vector<std::string>{"", "Execution", "Art. Impression", "Difficulty"}));
   EXPECT_EQ(HeadJudgeRowLabels(true),
-            (std::vector<std::string>{"", "Execution", "Impression", "Element 1", "Element 2",
-                                      "Element 3", "Element 4", "Element 5"}));
+            (std::vector<std::string>{"", "Execution", "Impression", "Element #1", "Element #2",
+                                      "Element #3", "Element #4", "Element #5"}));
   EXPECT_EQ(HeadJudgeColumnLabel(0), "");
   EXPECT_EQ(HeadJudgeColumnLabel(5), "Judge 5");
   EXPECT_EQ(HeadJudgeColumnLabel(6), "");
