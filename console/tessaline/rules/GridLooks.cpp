@@ -16,20 +16,18 @@ bool FlagSet(const std::string& flags, int position) {
   return DecisionFlag(flags, position) == "1";
 }
 
-// A five-flag decision text as a word. The referee also sees a verdict changed on review
-// ("P-->F", "F-->P"); otherwise a text without a decision stays as it is, white on white.
-TCellLook DecisionLook(const std::string& flags, bool showsChangedVerdict) {
+// A five-flag decision text as a word, a verdict changed on review as "P-->F" or "F-->P". A text
+// without a decision writes `undecided`, white on white.
+TCellLook DecisionLook(const std::string& flags, const std::string& undecided) {
   const bool pass = FlagSet(flags, 1);
   const bool fail = FlagSet(flags, 2);
   const bool review = FlagSet(flags, 3);
   const bool revP = FlagSet(flags, 4);
   const bool revF = FlagSet(flags, 5);
   if (pass)
-    return showsChangedVerdict && revF ? TCellLook{Green, Red, White, "P-->F"}
-                                       : Plain(Green, White, "Passed");
+    return revF ? TCellLook{Green, Red, White, "P-->F"} : Plain(Green, White, "Passed");
   if (fail)
-    return showsChangedVerdict && revP ? TCellLook{Red, Green, White, "F-->P"}
-                                       : Plain(Red, White, "Failed");
+    return revP ? TCellLook{Red, Green, White, "F-->P"} : Plain(Red, White, "Failed");
   if (review) {
     if (revP)
       return {Yellow, Green, White, "Rev-P"};
@@ -37,7 +35,7 @@ TCellLook DecisionLook(const std::string& flags, bool showsChangedVerdict) {
       return {Yellow, Red, White, "Rev-F"};
     return Plain(Yellow, Black, "Review");
   }
-  return Plain(White, White, showsChangedVerdict ? flags : std::string());
+  return Plain(White, White, undecided);
 }
 
 TCellLook HeadingLook(int col, const std::string& text) {
@@ -66,7 +64,7 @@ TCellLook RefereeCellLook(int col, int row, int rowCount, int colCount, const st
   else if (col <= colCount - 4)
     look = text == "0.00" ? Plain(Red, White, text) : Plain(White, Black, text);
   else
-    look = DecisionLook(text, true);
+    look = DecisionLook(text, text);
 
   const int separator = rowCount - 7;
   const bool stcRow = row > rowCount - 4;
@@ -115,7 +113,7 @@ TCellLook DATCCellLook(int col, int row, const std::string& text, const std::str
   case 9:
   case 10:
   case 11:
-    return DecisionLook(text, false);
+    return DecisionLook(text, {});
   default:
     return Plain(White, White, text);
   }

@@ -405,6 +405,12 @@ TEST_F(ElementGridsDrawing, DecisionsShowAsColouredWordsOnTheRefereesAndControll
   EXPECT_EQ(Most(CellPixels(datc, 5, 1)), ColorToRGB(clGreen)) << "the declared DD";
   EXPECT_EQ(Most(CellPixels(datc, 5, 2)), ColorToRGB(clRed)) << "the DD on failure";
   EXPECT_EQ(Most(CellPixels(datc, 5, 3)), ColorToRGB(clYellow)) << "a re-declared DD";
+
+  ChooseRole(19);
+  Announce(ThreeElements);
+  Receive("FD", "ZEL ", "14[DC1]10001[DC2]01010[DC2]00000[DC2]");
+  EXPECT_TRUE(Shows(CellPixels(datc, 9, 1), clRed)) << "the DTC sees P-->F";
+  EXPECT_TRUE(Shows(CellPixels(datc, 9, 2), clGreen)) << "the DTC sees F-->P";
 }
 
 // --- Choosing a row ----------------------------------------------------------------------------

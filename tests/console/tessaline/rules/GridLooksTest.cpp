@@ -83,8 +83,8 @@ TEST(GridLooks, DifficultyCellsShowWordsAndColourTheDDByItsSource) {
       {15, 1, "1", "1.2", "0.6", Plain(Green, White, "Passed")},
       {16, 1, "1", "1.2", "0.6", Plain(Red, White, "Failed")},
       {5, 1, "1.2", "1.2", "0.6", Plain(Blue, White, "1.2"), true},
-      {9, 1, "10001", "0", "0.6", Plain(Green, White, "Passed")},
-      {10, 1, "01010", "0", "0.6", Plain(Red, White, "Failed")},
+      {9, 1, "10001", "0", "0.6", {Green, Red, White, "P-->F"}},
+      {10, 1, "01010", "0", "0.6", {Red, Green, White, "F-->P"}},
       {11, 1, "00101", "0", "0.6", {Yellow, Red, White, "Rev-F"}},
       {9, 1, "00000", "0", "0.6", Plain(White, White, "")},
   };
