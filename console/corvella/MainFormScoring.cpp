@@ -150,6 +150,12 @@ void TMainForm::SetupHeadJudgeGrid() {
   auto& grid = *HJGrid;
   const std::vector<std::string> labels = HeadJudgeRowLabels(Technical());
   const int rows = static_cast<int>(labels.size());
+  // The other discipline's rows would leave its scores beside labels they were not given for.
+  if (grid.RowCount() != rows) {
+    for (int row = 1; row < grid.RowCount(); ++row)
+      for (int col = 1; col < grid.ColCount(); ++col)
+        grid.SetCells(col, row, "");
+  }
   grid.SetColCount(HeadJudgeColumns);
   grid.SetRowCount(rows);
   grid.SetColWidths(0, 200);

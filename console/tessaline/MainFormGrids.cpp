@@ -175,6 +175,12 @@ void TMainForm::BuildDATCGrid() {
 
   auto& referee = *GridReferee;
   const auto& scores = *HJDETScorePanel;
+  // Rows of another count would put the last routine's scores and decisions beside other labels.
+  if (referee.RowCount() != n + 8) {
+    for (int r = 1; r < referee.RowCount(); ++r)
+      for (int col = 4; col < referee.ColCount(); ++col)
+        referee.SetCells(col, r, "");
+  }
   referee.SetRowCount(n + 8);
   referee.SetBounds(8, 8, scores.Width() - 16, scores.Height() - 16);
   SplitHeight(referee, 1);

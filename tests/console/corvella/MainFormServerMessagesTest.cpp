@@ -54,6 +54,8 @@ TEST_F(ServerMessages, ATechnicalElementJudgesScoresFillFiveRowsAndTheirOwnEdits
   ChooseRole(16);
   Discipline("FREE");
   ASSERT_EQ(MainForm->HJGrid->RowCount(), 4);
+  EXPECT_EQ(GridColumn(2), (std::vector<std::string>{"Judge 2", "", "", ""}))
+      << "no element score beside Difficulty";
   Receive("SD", "J13 ", "6.5[DC1]");
   EXPECT_EQ(GridColumn(3), (std::vector<std::string>{"Judge 3", "", "", "6.5"}));
 }

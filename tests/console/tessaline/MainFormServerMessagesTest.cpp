@@ -329,6 +329,10 @@ TEST_F(ServerMessages, OtherConsolesScoresGoToTheirPlacesOnTheRefereesGrid) {
   EXPECT_EQ(Column(Grid("GridReferee"), 5),
             (std::vector<std::string>{"Jd 2", "7.5", "0.00", "8.0", "", "7.1", "7.2", "7.3", "1",
                                       "1", "0"}));
+  AnnounceElements(2);
+  EXPECT_EQ(Column(Grid("GridReferee"), 5),
+            (std::vector<std::string>{"Jd 2", "", "", "", "", "", "", "", "", ""}))
+      << "no score beside the labels of a list of another length";
   Receive("SD", "TIME", "0:10.1[DC1]0:12.0[DC2]2:50.0[DC3]");
   EXPECT_EQ(Caption("WalkOnTime"), "0:10.1");
   EXPECT_EQ(Caption("DeckTime"), "0:12.0");
