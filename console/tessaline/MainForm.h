@@ -70,8 +70,9 @@ public:
   void ButtonSendHJClick(TObject* Sender);
 
   // The element grids built from the server's element list, and how four grids are drawn
-  // (MainFormGrids.cpp).
-  void BuildDATCGrid();
+  // (MainFormGrids.cpp). The difficulty grid's rows keep their decisions, re-declarations and
+  // DDs unless the list is a new one or they are another role's.
+  void BuildDATCGrid(bool newElementList = false);
   void GridDetailedScoresDrawCell(TObject* Sender, int ACol, int ARow, const RECT& Rect,
                                   TGridDrawState State);
   void GridDetailedScoresSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
@@ -191,8 +192,10 @@ private:
   void ShowSTCCounts();
   void MarkElementRows(TStringGrid& grid, int elementRows);
 
-  // Counts the element lists the difficulty grid was built from.
+  // Counts the times the difficulty grid's rows were built afresh from an element list.
   int DATCGridBuilds_ = 0;
+  // The judge number whose decisions the difficulty grid's rows hold; none before they are built.
+  std::optional<int> DATCRowsOwner_;
 };
 
 extern TMainForm* MainForm;

@@ -135,8 +135,7 @@ void PaintCell(TStringGrid& grid, int col, int row, const RECT& rect, const TCel
 
 } // namespace
 
-void TMainForm::BuildDATCGrid() {
-  ++DATCGridBuilds_;
+void TMainForm::BuildDATCGrid(bool newElementList) {
   auto& judge = *JudgeGrid;
   const int n = judge.RowCount();
 
@@ -232,15 +231,24 @@ void TMainForm::BuildDATCGrid() {
     datc.SetCells(col, 0, DATCHeadings[col]);
   }
 
+  // What the controller decided on this list stays through a reconnect; another role's
+  // decisions are not this one's.
+  const bool afresh = newElementList || DATCRowsOwner_ != OwnNumber();
+  if (afresh) {
+    DATCRowsOwner_ = OwnNumber();
+    ++DATCGridBuilds_;
+  }
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
     datc.SetCells(0, r, judge.Cells(0, i));
     datc.SetCells(1, r, judge.Cells(1, i));
     datc.SetCells(2, r, std::to_string(r));
-    for (int col = 3; col <= 5; ++col)
-      datc.SetCells(col, r, judge.Cells(col - 1, i));
-    for (int col : {6, 7, 8, 9, 10, 11, 15, 16})
-      datc.SetCells(col, r, "0");
+    if (afresh) {
+      for (int col = 3; col <= 5; ++col)
+        datc.SetCells(col, r, judge.Cells(col - 1, i));
+      for (int col : {6, 7, 8, 9, 10, 11, 15, 16})
+        datc.SetCells(col, r, "0");
+    }
     if (!dtc)
       datc.SetCells(DATCColumnDeclaredDD, r, judge.Cells(4, i));
     datc.SetCells(DATCColumnFailedDD, r, judge.Cells(5, i));

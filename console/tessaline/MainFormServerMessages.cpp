@@ -142,14 +142,16 @@ bool ShowsElementList(const TStringGrid& grid, const std::vector<TElementRow>& r
 void ShowElementList(const TServerView& view, const std::string&, const std::string& payload) {
   const std::vector<TElementRow> rows = ParseElementList(payload);
   TStringGrid& grid = *view.Form.JudgeGrid;
-  if (!ShowsElementList(grid, rows))
+  // The same list again, as a server sends it after a reconnect, is the routine under way.
+  const bool newList = !ShowsElementList(grid, rows);
+  if (newList)
     view.Form.CloseUnsentConfirmation();
   grid.SetRowCount(static_cast<int>(rows.size()));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t col = 0; col < rows[row].size(); ++col)
       grid.SetCells(static_cast<int>(col), static_cast<int>(row), rows[row][col]);
   }
-  view.Form.BuildDATCGrid();
+  view.Form.BuildDATCGrid(newList);
 }
 
 void ShowDecisionFlags(const TServerView& view, const std::string&, const std::string& payload) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Grids.h"
 
 #include <vector>
 
@@ -126,6 +127,13 @@ void ClickWithMouse(TControl& control) {
   SendMessageA(receiver.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageA(receiver.Handle(), WM_LBUTTONUP, 0, at);
   SetCursorPosSeam(std::nullopt);
+}
+
+void ClickCell(TStringGrid& grid, int col, int row) {
+  const RECT cell = grid.CellRect(col, row);
+  const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+  SendMessageA(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(grid.Handle(), WM_LBUTTONUP, 0, at);
 }
 
 } // namespace marivo::test

@@ -8,7 +8,8 @@
 
 namespace marivo {
 class TControl;
-}
+class TStringGrid;
+} // namespace marivo
 
 namespace marivo::test {
 
@@ -42,5 +43,8 @@ bool PressKeys(std::initializer_list<WORD> keys, bool shift = false);
 // A click as the mouse gives it: onto the control's middle, pressed and released there, through
 // its own window or, for a window-less control, through its parent's. The mouse then moves away.
 void ClickWithMouse(TControl& control);
+
+// A press and release on the middle of a grid's cell.
+void ClickCell(TStringGrid& grid, int col, int row);
 
 } // namespace marivo::test

@@ -348,6 +348,7 @@ TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
   EXPECT_EQ(row(2), redeclared);
 
   // A new element list while the editor is open: the old row's edit is not written over it.
+  elements.replace(elements.find("0:30-0:40"), 9, "0:35-0:45");
   ASSERT_TRUE(doubleClick(2, {[] { return Type(EditorForm->EditBMDifficulty, " C2c+"); },
                               [&] {
                                 receiveElements();

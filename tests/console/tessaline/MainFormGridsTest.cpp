@@ -5,6 +5,7 @@
 #include "console/tessaline/MainForm.h"
 #include "platform/ui/Application.h"
 #include "tests/support/ConsoleTest.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -423,12 +424,7 @@ TEST_F(ElementGridsSelect, AClickedRowBecomesTheCursorAndShowsGreenAtOnce) {
   Announce(ThreeElements);
   TStringGrid& grid = Grid("GridDetailedScores");
   MainForm->ScoreCursor = 0;
-  const auto click = [&](int col, int row) {
-    const RECT cell = grid.CellRect(col, row);
-    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    SendMessageA(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(grid.Handle(), WM_LBUTTONUP, 0, at);
-  };
+  const auto click = [&](int col, int row) { test::ClickCell(grid, col, row); };
   CellPixels(grid, 1, 0);
 
   click(1, 2);

@@ -87,6 +87,8 @@ protected:
     return fresh;
   }
   TWinControl& Confirmation() { return NamedComponent<TWinControl>(*MainForm, "ScoreConfirmMain"); }
+  // A finger on a cell of the difficulty controllers' grid.
+  void Touch(int col, int row) { test::ClickCell(*MainForm->GridDATC, col, row); }
   TMVWSimpleLabel& Label(const std::string& name) {
     return NamedComponent<TMVWSimpleLabel>(*MainForm, name);
   }
@@ -568,21 +570,15 @@ TEST_F(Scoring, ADifficultyControllersDecisionsReachTheServerAsTheyAreMade) {
   ConnectAs(13);
   NewFrames();
   Receive(ServerFrame("AE", ElementList(2, "0:10-0:20")));
-  auto& grid = NamedComponent<TStringGrid>(*MainForm, "GridDATC");
-  const auto touch = [&](int col, int row) {
-    const RECT cell = grid.CellRect(col, row);
-    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    SendMessageA(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(grid.Handle(), WM_LBUTTONUP, 0, at);
-  };
+  auto& grid = *MainForm->GridDATC;
   const auto sheet = [](const std::string& row1, const std::string& dd1, const char* state) {
     return std::string(1, SOH) + "DSFREEJ14 " + STX + "14" + DC1 + row1 + DC2 + dd1 + DC2 +
            "00000" + DC2 + "1.5000" + DC2 + state + DC3 + EOT;
   };
-  touch(7, 1);
+  Touch(7, 1);
   EXPECT_EQ(grid.Cells(5, 1), "0.00") << "the DD on failure";
-  touch(15, 1);
-  touch(2, 1);
+  Touch(15, 1);
+  Touch(2, 1);
   EXPECT_EQ(NewFrames(), (std::vector<std::string>{sheet("01000", "0.00", "Working"),
                                                    sheet("01010", "1.5000", "Working")}));
   EXPECT_EQ(NamedComponent<TMVWSpeedButton>(*MainForm, "ButtonSendScore").Caption(),
@@ -590,18 +586,50 @@ TEST_F(Scoring, ADifficultyControllersDecisionsReachTheServerAsTheyAreMade) {
   Key(VK_RETURN);
   EXPECT_EQ(NewFrames(), std::vector<std::string>{sheet("01010", "1.5000", "Done")});
 
-  touch(0, 0);
+  Touch(0, 0);
   EXPECT_EQ(NamedComponent<TNotebook>(*MainForm, "_Notebook").PageIndex(), 0) << "the Home cell";
   NamedComponent<TMVWRadioGroup>(*MainForm, "ClientChoice").SetItemIndex(19);
   MainForm->ClientChoiceChange(MainForm, 19);
   test::TFakeMeetServer second;
   ASSERT_TRUE(Console.ConnectTo(second));
   MainForm->DispatchFrame(ServerFrame("AE", ElementList(2, "0:10-0:20")));
-  touch(9, 1);
+  Touch(9, 1);
   Key(VK_RETURN);
   MainForm->SendFrame("CM", "marker");
   ASSERT_TRUE(second.WaitForFrames(2));
   EXPECT_NE(second.Frames()[1].find("marker"), std::string::npos) << "the DTC sent a sheet";
+}
+
+// The same list again and a reconnect keep what the controller decided; another list, or another
+// controller, starts afresh.
+TEST_F(Scoring, ADifficultyControllersDecisionsStayUntilAnotherElementList) {
+  ConnectAs(13);
+  NewFrames();
+  const auto sheet = [](const std::string& row1, const std::string& row2) {
+    return test::Frame("DS", "J14 ", "14[DC1]" + row1 + "[DC2]" + row2 + "[DC2]Working[DC3]");
+  };
+  Receive(ServerFrame("AE", ElementList(2, "0:10-0:20")));
+  Touch(7, 1);
+  Receive(ServerFrame("AE", ElementList(2, "0:10-0:20")));
+  Touch(6, 2);
+  EXPECT_EQ(NewFrames(), (std::vector<std::string>{sheet("01000[DC2]0.00", "00000[DC2]1.5000"),
+                                                   sheet("01000[DC2]0.00", "10000[DC2]1.5000")}));
+
+  ASSERT_TRUE(Console.LoseConnection(Server));
+  test::TFakeMeetServer again;
+  ASSERT_TRUE(Console.ReconnectTo(again));
+  Touch(6, 2);
+  ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(2, "0:30-0:40"))));
+  Touch(6, 1);
+  ASSERT_TRUE(again.WaitForFrames(3));
+  EXPECT_EQ(again.Frames()[1], sheet("01000[DC2]0.00", "00000[DC2]1.5000"));
+  EXPECT_EQ(again.Frames()[2], sheet("10000[DC2]1.5000", "00000[DC2]1.5000"));
+
+  Touch(0, 0);
+  ChooseRole(14);
+  test::TFakeMeetServer third;
+  ASSERT_TRUE(Console.ConnectTo(third));
+  EXPECT_EQ(MainForm->GridDATC->Cells(6, 1), "0") << "DATC 1's decision is not DATC 2's";
 }
 
 } // namespace
