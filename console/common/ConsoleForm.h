@@ -2,6 +2,7 @@
 
 #include "console/common/protocol/Protocol.h"
 #include "console/common/protocol/RoleCodes.h"
+#include "console/common/protocol/ServerMessages.h"
 #include "platform/net/IPWatch.h"
 #include "platform/net/TcpClient.h"
 #include "platform/ui/Buttons.h"
@@ -137,6 +138,9 @@ public:
   bool MarkScoreReceived();
   // Another routine or event: a score not yet accepted is not the one to send now.
   void CloseUnsentConfirmation();
+  // An athlete or team other than the one shown starts every entry afresh; the one shown again,
+  // as after a reconnect, keeps them.
+  void FollowAthlete(const TAthletes& athletes);
 
   void WndProc(TMessage& message) override;
 
@@ -258,6 +262,8 @@ protected:
   // The confirmation shown red for score, waiting for Accept, with the keypad and Send out of
   // the way.
   void ShowConfirmation(TConfirmedScore score);
+  // Times, penalties and the score as a new routine begins; each console empties its own entries.
+  virtual void StartEntriesAfresh();
   TMVWSimpleLabel& SelectedTimeField();
   void PlaceArrow(TMVWLImage& arrow, int tag);
   void TimeEntry(int value, const std::string& digits);
@@ -280,6 +286,7 @@ private:
   TConfirmedScore Confirmed_;
   // By code: the last payload of each frame that failed to go out since the reconnect started.
   std::map<std::string, std::string> Unsent_;
+  std::optional<TAthletes> ShownAthlete_;
 };
 
 } // namespace marivo

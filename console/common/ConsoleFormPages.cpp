@@ -124,6 +124,25 @@ void TConsoleForm::ResetSendButtons(const std::string& caption) {
   HideConfirmation();
 }
 
+void TConsoleForm::FollowAthlete(const TAthletes& athletes) {
+  const auto same = [&athletes](const TAthletes& shown) {
+    return shown.StartOrder == athletes.StartOrder && shown.Club == athletes.Club &&
+           shown.Athletes == athletes.Athletes;
+  };
+  if (ShownAthlete_ && !same(*ShownAthlete_))
+    StartEntriesAfresh();
+  ShownAthlete_ = athletes;
+}
+
+void TConsoleForm::StartEntriesAfresh() {
+  for (TMVWSimpleLabel* time : {WalkOnTime, DeckTime, RoutineTime})
+    time->SetCaption("0:00.0");
+  SelectWalkOnTime();
+  for (TMVWSimpleLabel* penalty : {TimePenalty, TechnicalPenalty})
+    penalty->SetCaption("0.0");
+  ScoreEdit->SetCaption("0.0");
+}
+
 void TConsoleForm::ShowConfirmation(TConfirmedScore score) {
   Confirmed_ = std::move(score);
   Confirmation_ = TConfirmationState::Shown;

@@ -31,6 +31,7 @@ public:
   // Pages, entry, confirmation and sending (MainFormScoring.cpp).
   void ShowRolePage() override;
   void ArrangeConfirmButtons() override;
+  void StartEntriesAfresh() override;
   void SetupHeadJudgeGrid();
   void KeypadEntry(int value);
   void KeypadEntryClick(TObject* Sender);

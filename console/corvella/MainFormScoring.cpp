@@ -103,6 +103,18 @@ void TMainForm::SetUpElementPage() {
     FocusFirstElementEdit();
 }
 
+void TMainForm::StartEntriesAfresh() {
+  TConsoleForm::StartEntriesAfresh();
+  for (TMVWEdit* edit : ElementEdits) {
+    edit->SetText("");
+    Paint(*edit, clWhite, clBlack);
+  }
+  if (Page() == DetailedPage && Technical())
+    FocusFirstElementEdit();
+  else
+    CurrentElementEdit = DETJ1Det;
+}
+
 // A fresh set-up wins: the edit being left may be invalid from before it, and its exit check,
 // still to come, must not take the focus back; entering the first edit ends that.
 void TMainForm::FocusFirstElementEdit() {

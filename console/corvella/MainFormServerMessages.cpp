@@ -32,6 +32,7 @@ void TMainForm::ShowAthletes(const std::string&, const std::string& payload) {
   LabelStart->SetCaption(athletes.StartOrder);
   FitLabelText(*LabelClub, athletes.Club, 22, measuring);
   FitLabelText(*LabelAthlete, athletes.Athletes, 22, measuring);
+  FollowAthlete(athletes);
 }
 
 void TMainForm::ShowFinalScores(const std::string&, const std::string& payload) {

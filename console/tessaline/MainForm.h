@@ -170,6 +170,7 @@ public:
 
 protected:
   void ArrangeDetailedPanels(int left) override;
+  void StartEntriesAfresh() override;
   void ArrangeFurtherPage(int page) override;
 
 private:

@@ -323,6 +323,21 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
     grid.Invalidate();
 }
 
+void TMainForm::StartEntriesAfresh() {
+  TConsoleForm::StartEntriesAfresh();
+  auto& detailed = *GridDetailedScores;
+  for (int row = 0; row < detailed.RowCount(); ++row)
+    detailed.SetCells(1, row, "");
+  detailed.Invalidate();
+  for (TMVWEdit* edit : ImpressionEdits)
+    edit->SetText("");
+  ScoreCursor = ImpressionJudging() ? 1 : 0;
+  ColourImpressionEdits();
+  for (int n = 1; n <= 3; ++n)
+    STCLabel(n).SetTag(0);
+  ShowSTCCounts();
+}
+
 std::string TMainForm::ScorePayload(bool zeros) {
   if (Page() == DetailedPage && ImpressionJudging()) {
     std::string payload;

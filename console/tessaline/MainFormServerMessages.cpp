@@ -44,6 +44,7 @@ void ShowAthletes(const TServerView& view, const std::string&, const std::string
   view.Form.LabelStart->SetCaption(athletes.StartOrder);
   FitLabelText(*view.Form.LabelClub, athletes.Club, 22, view.MeasuringCanvas());
   FitLabelText(*view.Form.LabelAthlete, athletes.Athletes, 22, view.MeasuringCanvas());
+  view.Form.FollowAthlete(athletes);
 
   const std::optional<TRoleKind> kind = view.Kind();
   view.Form.GridSTCPanel->SetVisible(

@@ -567,5 +567,20 @@ TEST_F(Scoring, AFreshElementPageWinsOverTheInvalidEditBeforeIt) {
   EXPECT_EQ(Element(2).GetText(), "10.5");
 }
 
+// The next athlete's element scores begin empty, from the first edit; the same one keeps them.
+TEST_F(Scoring, AnotherAthleteStartsTheElementScoresAfresh) {
+  ConnectAs(11, "TECH");
+  Receive("AI", "ZEL ", "No1[DC1]Solo[DC2]1");
+  Element(1).SetText("7.5");
+  Element(2).SetText("8.0");
+  MainForm->CurrentElementEdit = &Element(3);
+  Receive("AI", "ZEL ", "No1[DC1]Solo[DC2]1");
+  EXPECT_EQ(Element(2).GetText(), "8.0");
+  Receive("AI", "ZEL ", "No2[DC1]Duet[DC2]1");
+  EXPECT_EQ(Element(1).GetText(), "");
+  EXPECT_EQ(Element(2).GetText(), "");
+  EXPECT_EQ(MainForm->CurrentElementEdit, &Element(1));
+}
+
 } // namespace
 } // namespace marivo::corvella

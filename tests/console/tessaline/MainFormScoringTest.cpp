@@ -381,6 +381,36 @@ TEST_F(Scoring, TheTimeKeeperSendsTimesAtOnce) {
 }
 
 // The time keeper picks a time by clicking the time itself or its title with the mouse.
+// The next athlete's entries begin empty; the one shown again, as after a reconnect, keeps them.
+TEST_F(Scoring, AnotherAthleteStartsTheTimesAfresh) {
+  const auto athlete = [](const std::string& order) {
+    return ServerFrame("AI", order + DC1 + "Club;Name;" + DC2 + "1");
+  };
+  ConnectAs(16);
+  Receive(athlete("0012"));
+  for (const char* key : {"TIMESCORE1", "TIMESCORE2", "TIMESCORE3", "TIMESCORE4"})
+    Press(key);
+  Receive(athlete("0012"));
+  EXPECT_EQ(Label("WalkOnTime").Caption(), "1:23.4");
+  Receive(athlete("0013"));
+  for (const char* key : {"TIMESCORE4", "TIMESCORE5", "TIMESCORE3"})
+    Press(key);
+  EXPECT_EQ(Label("WalkOnTime").Caption(), "0:45.3");
+}
+
+TEST_F(Scoring, AnotherAthleteStartsTheElementScoresAfresh) {
+  ConnectAs(0);
+  Receive(ServerFrame("AE", ElementList(3, "a")));
+  Receive(ServerFrame("AI", "0013" + std::string(1, DC1) + "Club;Name;" + DC2 + "1"));
+  Press("DETSCORE7");
+  Press("DETSCORE8");
+  Receive(ServerFrame("AI", "0014" + std::string(1, DC1) + "Club;Name;" + DC2 + "1"));
+  auto& scores = NamedComponent<TStringGrid>(*MainForm, "GridDetailedScores");
+  EXPECT_EQ(scores.Cells(1, 0), "");
+  EXPECT_EQ(scores.Cells(1, 1), "");
+  EXPECT_EQ(MainForm->ScoreCursor, 0);
+}
+
 TEST_F(Scoring, AMouseClickOnATimeOrItsTitleSelectsThatTime) {
   ConnectAs(16);
   const std::vector<std::tuple<std::string, int, std::string, std::string>> clicks = {
