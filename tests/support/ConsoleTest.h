@@ -131,6 +131,7 @@ protected:
     Seen += count;
     return next;
   }
+  // The next frame the console sent, or none when it never came.
   std::string LastSent() {
     const auto next = Sent(1);
     return next.empty() ? std::string() : next[0];
