@@ -72,12 +72,8 @@ endfunction()
 # support of tests/support, in a test or benchmark program.
 function(marivo_running_console target console)
   string(TOLOWER ${console} folder)
-  set(support ${PROJECT_SOURCE_DIR}/tests/support)
-  target_sources(${target} PRIVATE ${support}/FakeMeetServer.cpp ${support}/RunningConsole.cpp
-                 ${support}/Running${console}.cpp ${support}/MessagePump.cpp
-                 ${support}/ModalScript.cpp ${support}/ShippedForms.cpp ${support}/Snapshot.cpp
-                 ${support}/TemporaryFolder.cpp)
-  target_link_libraries(${target} PRIVATE marivo_${folder})
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/Running${console}.cpp)
+  target_link_libraries(${target} PRIVATE marivo_test_support marivo_${folder})
   marivo_form_resources(${target} ${PROJECT_SOURCE_DIR}/forms/common
                         ${PROJECT_SOURCE_DIR}/forms/${folder})
 endfunction()

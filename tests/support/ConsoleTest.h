@@ -3,6 +3,8 @@
 #include "console/common/ConsoleForm.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Dialogs.h"
+#include "tests/support/FakeMeetServer.h"
+#include "tests/support/MessagePump.h"
 #include "tests/support/PayloadText.h"
 #include "tests/support/RunningConsole.h"
 #include "tests/support/Snapshot.h"
@@ -11,6 +13,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,6 +65,14 @@ protected:
     Form().ClientChoice->SetItemIndex(index);
     Form().ClientChoiceChange(Form().ClientChoice, index);
   }
+  // The official's choice of routine on the Opening page: "FREE" or "TECH".
+  void ChooseDiscipline(const std::string& code) {
+    TMVWRadioGroup& disciplines = *Form().DisciplineSelection;
+    disciplines.SetItemIndex(code == "FREE" ? 0 : 1);
+    disciplines.OnChange(&disciplines, disciplines.ItemIndex());
+  }
+  // A key as the main form's own key handler takes it, before any control sees it.
+  void Key(WORD key) { Form().OnKeyDown(&Form(), key, 0); }
   // The server's frame as the reader hands it over.
   void Receive(const std::string& code, const std::string& role, const std::string& payload) {
     Form().DispatchFrame(Frame(code, role, payload));
@@ -90,6 +101,60 @@ protected:
   int Answer = IDOK;
   // Runs while a message box holds the code that showed it.
   std::function<void()> WhileBoxShows;
+};
+
+// A console test whose console connects by role to a meet server of its own, and reads the
+// frames the console sent in order: each look gives only what came since the last.
+template <class Fixture = ConsoleTest> class MeetServerTest : public Fixture {
+protected:
+  using Fixture::Receive;
+
+  // The role and the routine chosen on the Opening page, then the connect; the console's first
+  // frame counts as read.
+  void ConnectAs(int role, const std::string& discipline = "FREE") {
+    this->ChooseRole(role);
+    this->ChooseDiscipline(discipline);
+    ASSERT_TRUE(this->Console.ConnectTo(Server));
+    Seen = 1;
+  }
+  // A frame from the server, handed over by the reader thread as the main thread pumps.
+  void Receive(const std::string& frame) {
+    ASSERT_TRUE(this->Console.Receive(Server, frame)) << "the frame was not handled";
+  }
+  // The next count frames the console sent, each waited for.
+  std::vector<std::string> Sent(std::size_t count) {
+    EXPECT_TRUE(Server.WaitForFrames(Seen + count));
+    const auto frames = Server.Frames();
+    std::vector<std::string> next;
+    for (std::size_t i = Seen; i < Seen + count && i < frames.size(); ++i)
+      next.push_back(frames[i]);
+    Seen += count;
+    return next;
+  }
+  // The next frame the console sent, or none when it never came.
+  std::string LastSent() {
+    const auto next = Sent(1);
+    return next.empty() ? std::string() : next[0];
+  }
+  // The frames written since the last look, in order; a marker written now closes the list, so
+  // nothing written earlier can still be on its way.
+  std::vector<std::string> NewFrames() {
+    this->Form().SendFrame("CM", "marker");
+    auto frames = Server.Frames();
+    if (!PumpUntil([&] {
+          frames = Server.Frames();
+          return frames.size() > Seen && frames.back().find("marker") != std::string::npos;
+        })) {
+      ADD_FAILURE() << "the marker frame never arrived";
+      return {};
+    }
+    std::vector<std::string> fresh(frames.begin() + static_cast<long>(Seen), frames.end() - 1);
+    Seen = frames.size();
+    return fresh;
+  }
+
+  TFakeMeetServer Server;
+  std::size_t Seen = 0;
 };
 
 } // namespace marivo::test

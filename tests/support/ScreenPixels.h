@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace marivo::test {
@@ -41,10 +40,6 @@ inline std::vector<COLORREF> RepaintedPixels(HWND window, const RECT& rect) {
   RedrawWindow(window, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   return ScreenPixels(window, rect);
-}
-
-inline int CountColor(const std::vector<COLORREF>& pixels, COLORREF color) {
-  return static_cast<int>(std::count(pixels.begin(), pixels.end(), color));
 }
 
 // Pixels of a colour in rows [top, bottom) of a picture width pixels wide, and in the other rows.

@@ -7,41 +7,16 @@
 namespace marivo::corvella {
 namespace {
 
-std::string Sent(const std::string& role, const std::string& payload,
-                 const std::string& discipline = "FREE") {
+std::string ScoreFrame(const std::string& role, const std::string& payload,
+                       const std::string& discipline = "FREE") {
   return test::Frame("SD", role, payload, discipline);
 }
 
-class Scoring : public CorvellaConsole {
+class Scoring : public test::MeetServerTest<CorvellaConsole> {
 protected:
   void SetUp() override {
     CorvellaConsole::SetUp();
     Console.ChooseLocalServer();
-  }
-  void ConnectAs(int role, const std::string& discipline = "FREE") {
-    ChooseRole(role);
-    MainForm->DisciplineSelection->SetItemIndex(discipline == "FREE" ? 0 : 1);
-    MainForm->DisciplineSelectionChange(MainForm->DisciplineSelection,
-                                        MainForm->DisciplineSelection->ItemIndex());
-    ASSERT_TRUE(Console.ConnectTo(Server));
-  }
-  void Press(const std::string& button) { NamedComponent<TControl>(*MainForm, button).Click(); }
-  void Key(WORD key) { MainForm->FormKeyDown(MainForm, key, 0); }
-  // The frames written since the last look; a marker written now closes the list.
-  std::vector<std::string> NewFrames() {
-    MainForm->SendFrame("CM", "marker");
-    auto frames = Server.Frames();
-    PumpUntil([&] {
-      frames = Server.Frames();
-      return frames.size() > Seen && frames.back().find("marker") != std::string::npos;
-    });
-    if (frames.size() <= Seen) {
-      ADD_FAILURE() << "the marker frame never arrived";
-      return {};
-    }
-    std::vector<std::string> fresh(frames.begin() + static_cast<long>(Seen), frames.end() - 1);
-    Seen = frames.size();
-    return fresh;
   }
   // Focus moves need the console's window to be the active one, as when the official works in
   // it; the steps tell whether they went as they should.
@@ -72,8 +47,6 @@ protected:
     return edit.SelStart() == 1 && edit.SelLength() == static_cast<int>(edit.GetText().size());
   }
 
-  marivo::test::TFakeMeetServer Server;
-  std::size_t Seen = 0;
   std::vector<std::string> Events;
 };
 
@@ -96,8 +69,7 @@ TEST_F(Scoring, EachRoleLandsOnItsPageWithItsLabel) {
   };
   for (const TRow& row : rows) {
     ChooseRole(row.Role);
-    MainForm->DisciplineSelection->SetItemIndex(std::string(row.Discipline) == "FREE" ? 0 : 1);
-    MainForm->DisciplineSelectionChange(MainForm, MainForm->DisciplineSelection->ItemIndex());
+    ChooseDiscipline(row.Discipline);
     MainForm->ShowRolePage();
     EXPECT_EQ(Page(), row.Page) << row.Role;
     EXPECT_EQ(MainForm->JudgeNum->Caption(), row.Label) << row.Role;
@@ -142,8 +114,8 @@ TEST_F(Scoring, ASingleScoreIsShiftedInSentWithdrawnWithZeros) {
   Server.Send(Frame("TX", "ZEL ", "J7  [DC1]"));
   ASSERT_TRUE(PumpUntil([] { return MainForm->ScoreConfirmMain->Color() == 0x008000; }));
   Key(VK_ESCAPE);
-  EXPECT_EQ(NewFrames(),
-            (std::vector<std::string>{Sent("J7  ", "9.1[DC1]"), Sent("J7  ", "0.0[DC1]")}));
+  EXPECT_EQ(NewFrames(), (std::vector<std::string>{ScoreFrame("J7  ", "9.1[DC1]"),
+                                                   ScoreFrame("J7  ", "0.0[DC1]")}));
   EXPECT_EQ(MainForm->ScoreEdit->Caption(), "0.0");
   EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible());
 }
@@ -170,7 +142,7 @@ TEST_F(Scoring, ASingleScoreMadeWithTheMouseGoesOutOnAccept) {
   ASSERT_TRUE(MainForm->ScoreConfirmMain->Visible());
   EXPECT_EQ(MainForm->ScoreConfirmScore0->Caption(), "9.0");
   click("ScoreConfirmAccept");
-  EXPECT_EQ(NewFrames(), std::vector<std::string>{Sent("J7  ", "9.0[DC1]")});
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ScoreFrame("J7  ", "9.0[DC1]")});
 }
 
 TEST_F(Scoring, FiveElementScoresGoOutEachWithItsSeparator) {
@@ -209,13 +181,13 @@ TEST_F(Scoring, FiveElementScoresGoOutEachWithItsSeparator) {
   EXPECT_TRUE(MainForm->ScoreConfirmScore5->Visible());
   Press("ScoreConfirmAccept");
   const std::string scores = "10.0[DC1]7.5[DC2]8.1[DC3][DC4]6.6[DC5]";
-  EXPECT_EQ(NewFrames(), std::vector<std::string>{Sent("J13 ", scores, "TECH")})
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ScoreFrame("J13 ", scores, "TECH")})
       << "a blank score goes out as it is: the server decides";
 
   MainForm->DispatchFrame(Frame("TX", "ZEL ", "J13 [DC1]"));
   Press("ScoreConfirmDecline");
-  EXPECT_EQ(NewFrames(), std::vector<std::string>{
-                             Sent("J13 ", "0.0[DC1]0.0[DC2]0.0[DC3]0.0[DC4]0.0[DC5]", "TECH")});
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ScoreFrame(
+                             "J13 ", "0.0[DC1]0.0[DC2]0.0[DC3]0.0[DC4]0.0[DC5]", "TECH")});
   EXPECT_EQ(ElementTexts(), std::vector<std::string>(5, "0.0"));
   EXPECT_EQ(MainForm->CurrentElementEdit, &Element(1));
 }
@@ -249,8 +221,8 @@ TEST_F(Scoring, ElementScoresMadeWithTheMouseOnTheKeypad) {
 
   Key(VK_RETURN);
   Key(VK_RETURN);
-  EXPECT_EQ(NewFrames(),
-            std::vector<std::string>{Sent("J11 ", "7.5[DC1]10.0[DC2][DC3][DC4][DC5]", "TECH")});
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{
+                             ScoreFrame("J11 ", "7.5[DC1]10.0[DC2][DC3][DC4][DC5]", "TECH")});
 }
 
 // One score over the server's earlier one, keypad and keyboard mixed: a digit typed after the
@@ -284,8 +256,8 @@ TEST_F(Scoring, AScoreOverTheEarlierOneFromTheKeypadToItsWithdrawal) {
   EXPECT_TRUE(SelectedWhole(Element(4)));
   Key(VK_RETURN);
   Key(VK_RETURN);
-  EXPECT_EQ(NewFrames(), std::vector<std::string>{
-                             Sent("J12 ", "9.1[DC1]6.4[DC2]10.0[DC3]6.0[DC4]5.0[DC5]", "TECH")});
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ScoreFrame(
+                             "J12 ", "9.1[DC1]6.4[DC2]10.0[DC3]6.0[DC4]5.0[DC5]", "TECH")});
 
   ASSERT_TRUE(WhileActive([&] {
     Element(4).SetFocus();
@@ -305,7 +277,7 @@ TEST_F(Scoring, AScoreOverTheEarlierOneFromTheKeypadToItsWithdrawal) {
   const std::vector<std::string> withdrawals = NewFrames();
   EXPECT_FALSE(withdrawals.empty());
   for (const std::string& frame : withdrawals)
-    EXPECT_EQ(frame, Sent("J12 ", "0.0[DC1]0.0[DC2]0.0[DC3]0.0[DC4]0.0[DC5]", "TECH"))
+    EXPECT_EQ(frame, ScoreFrame("J12 ", "0.0[DC1]0.0[DC2]0.0[DC3]0.0[DC4]0.0[DC5]", "TECH"))
         << "only withdrawals, one per try";
 }
 
@@ -352,10 +324,9 @@ TEST_F(Scoring, TheHeadJudgeSendsPenaltiesAndMovesTheRoutine) {
   Key(VK_RETURN);
   Press("ButtonNext");
   Press("ButtonPrev");
-  EXPECT_EQ(NewFrames(), (std::vector<std::string>{
-                             Sent("HJ  ", "5.3[DC1]10.0[DC2]"),
-                             std::string(1, SOH) + "MVFREEHJ  " + STX + "+1" + DC1 + EOT,
-                             std::string(1, SOH) + "MVFREEHJ  " + STX + "-1" + DC1 + EOT}));
+  EXPECT_EQ(NewFrames(), (std::vector<std::string>{ScoreFrame("HJ  ", "5.3[DC1]10.0[DC2]"),
+                                                   Frame("MV", "HJ  ", "+1[DC1]"),
+                                                   Frame("MV", "HJ  ", "-1[DC1]")}));
   MainForm->DispatchFrame(Frame("TX", "ZEL ", "HJ  [DC1]"));
   EXPECT_EQ(MainForm->ButtonSendHJ->Caption(), "Thank You");
   Key('1');
@@ -384,7 +355,7 @@ TEST_F(Scoring, TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterTheReconnect)
     Press(role.Button);
     ASSERT_TRUE(Console.ReconnectTo(again));
     ASSERT_TRUE(again.WaitForFrames(2));
-    EXPECT_EQ(again.Frames()[1], Sent(role.Code, role.Payload));
+    EXPECT_EQ(again.Frames()[1], ScoreFrame(role.Code, role.Payload));
     Receive("TX", "ZEL ", role.Code + std::string("[DC1]"));
     EXPECT_EQ(Caption(role.Button), "Thank You");
     Key(VK_F9);
@@ -426,7 +397,8 @@ TEST_F(Scoring, TheTimeKeeperTypesTimesAndSendsThemAtOnce) {
   EXPECT_EQ(MainForm->DeckTime->Caption(), "0:00.2");
   EXPECT_EQ(MainForm->RoutineTime->Caption(), "10.0");
   Key(VK_RETURN);
-  EXPECT_EQ(NewFrames(), std::vector<std::string>{Sent("TIME", "0:45.3[DC1]0:00.2[DC2]10.0[DC3]")});
+  EXPECT_EQ(NewFrames(),
+            std::vector<std::string>{ScoreFrame("TIME", "0:45.3[DC1]0:00.2[DC2]10.0[DC3]")});
   EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible());
 }
 
@@ -484,8 +456,8 @@ TEST_F(Scoring, OnlyTheElementScoresThePanelShowsGoOut) {
   Key(VK_RETURN);
   Type(Element(1), "9");
   Key(VK_RETURN);
-  EXPECT_EQ(NewFrames(), std::vector<std::string>{
-                             Sent("J13 ", "7.5[DC1]8.0[DC2]9.0[DC3]6.5[DC4]10.0[DC5]", "TECH")});
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ScoreFrame(
+                             "J13 ", "7.5[DC1]8.0[DC2]9.0[DC3]6.5[DC4]10.0[DC5]", "TECH")});
   EXPECT_EQ(Element(1).GetText(), "7.5");
 
   Key(VK_ESCAPE);

@@ -98,7 +98,7 @@ TEST_F(StartUp, F5ShowsTheWholeDetailsPanelAndTheChatGoesOut) {
   MainForm->EditMessage->SetText(" on deck ");
   NamedComponent<TMVWSpeedButton>(*MainForm, "ButtonSendMessage").Click();
   ASSERT_TRUE(server.WaitForFrames(2));
-  EXPECT_EQ(server.Frames()[1], std::string(1, SOH) + "CMFREEJ1  " + STX + " on deck " + EOT);
+  EXPECT_EQ(server.Frames()[1], Frame("CM", "J1  ", " on deck "));
 
   // The battery read-out is a percentage with a blank, or "??" when the system knows none; the
   // presence poll is answered with it.
@@ -109,7 +109,7 @@ TEST_F(StartUp, F5ShowsTheWholeDetailsPanelAndTheChatGoesOut) {
       << power;
   server.Send(Frame("TP", "ZEL ", ""));
   ASSERT_TRUE(PumpUntil([&server] { return server.Frames().size() >= 3; }));
-  EXPECT_EQ(server.Frames()[2], std::string(1, SOH) + "CSFREEJ1  " + STX + "Active " + power + EOT);
+  EXPECT_EQ(server.Frames()[2], Frame("CS", "J1  ", "Active " + power));
 }
 
 TEST_F(StartUp, F9ReturnsToTheOpeningPageAndNeverExits) {

@@ -71,9 +71,9 @@ TEST_F(Connection, FramesAreLoggedWholeWhateverTheSegmentsAndInOrder) {
   ConnectTo(server);
   const int before = Log().Count();
   server.Send(Frame("CM", "ZEL ", "one") + Frame("CM", "ZEL ", "two"));
-  server.SendInPieces({std::string(1, SOH) + "CM", "FREEZEL ", std::string(1, STX) + "th",
-                       std::string("ree") + EOT},
-                      30ms);
+  const std::string three = Frame("CM", "ZEL ", "three");
+  server.SendInPieces(
+      {three.substr(0, 3), three.substr(3, 8), three.substr(11, 3), three.substr(14)}, 30ms);
   ASSERT_TRUE(test::PumpUntil([&] { return Log().Count() >= before + 3; }));
   EXPECT_EQ(Log().Strings(before), "client:[SOH]CMFREEZEL [STX]one[EOT]");
   EXPECT_EQ(Log().Strings(before + 1), "client:[SOH]CMFREEZEL [STX]two[EOT]");
@@ -109,7 +109,8 @@ TEST_F(Connection, TheServerClosingMidFrameResetsTheButtonsAndTheOwnRow) {
   connections.SetCells(1, 1, MainForm->OwnHostName);
   connections.SetCells(2, 1, "127.0.0.1");
   connections.SetCells(3, 1, "Active");
-  server.Send(std::string(1, SOH) + "AIFREEZEL " + STX + "half a fra");
+  const std::string whole = Frame("AI", "ZEL ", "half a frame");
+  server.Send(whole.substr(0, whole.size() - 3));
   server.Close();
   ASSERT_TRUE(test::PumpUntil([&] { return ConnectButton().Enabled(); }));
   EXPECT_EQ(connections.Cells(1, 1), "");

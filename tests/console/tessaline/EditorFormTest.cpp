@@ -209,7 +209,7 @@ TEST_F(Editor, ServerFramesAreHandledWhileTheEditorIsOpen) {
   ASSERT_TRUE(Console.ConnectTo(server));
   TStrings& log = NamedComponent<TMemo>(*MainForm, "LogFile").Lines();
   const int before = log.Count();
-  const std::string frame = std::string(1, SOH) + "CMFREEZEL " + STX + "while editing" + EOT;
+  const std::string frame = test::Frame("CM", "ZEL ", "while editing");
   const TModalResult result =
       Edit("T5a", "",
            {[&] {
@@ -283,7 +283,7 @@ TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
                            "T5a", "", "1.5000", "0.0"})
     elements += item + std::string(1, DC2);
   const auto receiveElements = [&] {
-    MainForm->DispatchFrame(std::string(1, SOH) + "AEFREEZEL " + STX + elements + EOT);
+    MainForm->DispatchFrame(test::Frame("AE", "ZEL ", elements));
   };
   receiveElements();
   MainForm->ShowRolePage();

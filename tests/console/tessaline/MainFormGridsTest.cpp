@@ -40,7 +40,7 @@ std::string ElementFrame(const std::vector<TElement>& elements) {
     for (const std::string& item : element)
       payload += item + DC2;
   }
-  return std::string(1, SOH) + "AEFREEZEL " + STX + payload + EOT;
+  return test::Frame("AE", "ZEL ", payload);
 }
 
 // The console after its start-up, shown, in a fresh current folder of its own.

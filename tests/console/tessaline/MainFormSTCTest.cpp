@@ -56,7 +56,7 @@ bool NobodyHolds(const std::filesystem::path& path) {
   return true;
 }
 
-class STCTool : public test::ConsoleTest {
+class STCTool : public test::MeetServerTest<> {
 protected:
   void SetUp() override {
     ConsoleTest::SetUp();
@@ -64,34 +64,14 @@ protected:
     Console.ChooseLocalServer();
     MainForm->Clock = [this] { return Now; };
   }
-  void ConnectAs(int role) {
-    ChooseRole(role);
-    ASSERT_TRUE(Console.ConnectTo(Server));
-    Seen = 1;
-  }
-  // A frame from the server, handed over by the reader thread as the main thread pumps.
-  void Receive(const std::string& frame) {
-    ASSERT_TRUE(Console.Receive(Server, frame)) << "the frame was not handled";
-  }
   // The test clock moves on and the routine clock ticks once.
   void Tick(double seconds) {
     Now += seconds * Second;
     MainForm->TimerRoutineTimer(MainForm->TimerRoutine);
   }
   void EndFlash() { MainForm->TimerClickTimer(MainForm->TimerClick); }
-  void Key(WORD key) { MainForm->FormKeyDown(MainForm, key, 0); }
   bool ClockRuns() { return MainForm->TimerRoutine->Enabled(); }
 
-  // The next `count` frames the console sent.
-  std::vector<std::string> Sent(std::size_t count) {
-    EXPECT_TRUE(Server.WaitForFrames(Seen + count));
-    const auto frames = Server.Frames();
-    std::vector<std::string> next;
-    for (std::size_t i = Seen; i < Seen + count && i < frames.size(); ++i)
-      next.push_back(frames[i]);
-    Seen += count;
-    return next;
-  }
   // Nothing went out since the last look: a frame sent now is the next one the server sees.
   void ExpectNothingSent(const std::string& role) {
     MainForm->SendFrame("CM", "mark");
@@ -116,9 +96,7 @@ protected:
   TRow Counts() { return {Caption("STCCount1"), Caption("STCCount2"), Caption("STCCount3")}; }
 
   test::TTemporaryCurrentFolder Folder{"marivo-stc-"};
-  test::TFakeMeetServer Server;
   double Now = EncodeDateTime({2026, 3, 14, 15, 7, 42, 300});
-  std::size_t Seen = 0;
 };
 
 TEST_F(STCTool, CountingDuringTheRoutineSendsEveryEventAndListsTheMajors) {
@@ -127,10 +105,9 @@ TEST_F(STCTool, CountingDuringTheRoutineSendsEveryEventAndListsTheMajors) {
   const double start = Now;
   Press("STCStartStop");
   const std::string started = Sent(1).at(0);
-  const std::string head = std::string(1, SOH) + "STFREEJ11 " + STX;
-  ASSERT_EQ(started.rfind(head, 0), 0u) << started;
-  ASSERT_EQ(started.substr(started.size() - 2), std::string(1, DC2) + EOT);
-  const std::string moment = started.substr(head.size(), started.size() - head.size() - 2);
+  const std::size_t head = started.find(STX) + 1;
+  const std::string moment = started.substr(head, started.size() - head - 2);
+  ASSERT_EQ(started, Frame("ST", "J11 ", moment + DC2));
   EXPECT_EQ(DecodeDateTime(StrToFloat(moment)), DecodeDateTime(start)) << moment;
   EXPECT_TRUE(ClockRuns());
 

@@ -28,7 +28,7 @@ namespace marivo {
 namespace {
 
 std::string ServerFrame(const std::string& code, const std::string& payload) {
-  return std::string(1, SOH) + code + "FREEZEL " + STX + payload + EOT;
+  return test::Frame(code, "ZEL ", payload);
 }
 
 // An element list of identical rows whose timing text is `timing`.
@@ -42,10 +42,10 @@ std::string ElementList(int rows, const std::string& timing) {
 }
 
 std::string ConsoleFrame(const std::string& role, const std::string& payload) {
-  return std::string(1, SOH) + "SD" + "FREE" + role + STX + payload + EOT;
+  return test::Frame("SD", role, payload);
 }
 
-class Scoring : public test::ConsoleTest {
+class Scoring : public test::MeetServerTest<> {
 protected:
   void SetUp() override {
     ConsoleTest::SetUp();
@@ -53,38 +53,9 @@ protected:
     Console.ChooseLocalServer();
   }
 
-  void ConnectAs(int role) {
-    ChooseRole(role);
-    ASSERT_TRUE(Console.ConnectTo(Server));
-  }
-  // Frames from the server are handled on the main thread as its messages are pumped.
-  void Receive(const std::string& frame) {
-    ASSERT_TRUE(Console.Receive(Server, frame)) << "the frame was not handled";
-  }
-  void Key(WORD key) { MainForm->FormKeyDown(MainForm, key, 0); }
-  std::string LastSent() {
-    EXPECT_TRUE(Server.WaitForFrames(++Expected));
-    const auto frames = Server.Frames();
-    return frames.size() >= Expected ? frames[Expected - 1] : std::string();
-  }
   // A key as Windows delivers it to the control that has the focus: the form previews it first.
   void KeyTo(const std::string& control, WORD key) {
     SendMessageA(NamedComponent<TWinControl>(*MainForm, control).Handle(), WM_KEYDOWN, key, 0);
-  }
-  // The frames written since the last look, in order; a marker written now closes the list, so
-  // nothing written earlier can still be on its way.
-  std::vector<std::string> NewFrames() {
-    MainForm->SendFrame("CM", "marker");
-    EXPECT_TRUE(Server.WaitForFrames(Expected));
-    auto frames = Server.Frames();
-    test::PumpUntil([&] {
-      frames = Server.Frames();
-      return frames.back().find("marker") != std::string::npos;
-    });
-    std::vector<std::string> fresh(frames.begin() + static_cast<long>(Expected - 1),
-                                   frames.end() - 1);
-    Expected = frames.size() + 1;
-    return fresh;
   }
   TWinControl& Confirmation() { return NamedComponent<TWinControl>(*MainForm, "ScoreConfirmMain"); }
   // A finger on a cell of the difficulty controllers' grid.
@@ -92,9 +63,6 @@ protected:
   TMVWSimpleLabel& Label(const std::string& name) {
     return NamedComponent<TMVWSimpleLabel>(*MainForm, name);
   }
-
-  test::TFakeMeetServer Server;
-  std::size_t Expected = 1;
 };
 
 // The hidden test mode: its box checked when the role's page comes up starts the 3-second timer,
@@ -602,8 +570,9 @@ TEST_F(Scoring, ADifficultyControllersDecisionsReachTheServerAsTheyAreMade) {
   Receive(ServerFrame("AE", ElementList(2, "0:10-0:20")));
   auto& grid = *MainForm->GridDATC;
   const auto sheet = [](const std::string& row1, const std::string& dd1, const char* state) {
-    return std::string(1, SOH) + "DSFREEJ14 " + STX + "14" + DC1 + row1 + DC2 + dd1 + DC2 +
-           "00000" + DC2 + "1.5000" + DC2 + state + DC3 + EOT;
+    return test::Frame("DS", "J14 ",
+                       "14[DC1]" + row1 + "[DC2]" + dd1 + "[DC2]00000[DC2]1.5000[DC2]" + state +
+                           "[DC3]");
   };
   Touch(7, 1);
   EXPECT_EQ(grid.Cells(5, 1), "0.00") << "the DD on failure";

@@ -83,11 +83,11 @@ TEST_F(Snapshots, AnElementJudgesPageWithItsConfirmation) {
   Console.ChooseLocalServer();
   ASSERT_TRUE(Console.ConnectTo(server));
 
-  std::string elements = std::string(1, SOH) + "AEFREEZEL " + STX + "4" + DC1;
+  std::string elements = std::string("4") + DC1;
   for (int row = 1; row <= 4; ++row)
     for (const char* item : {"0:10-0:20", "TRE", "1.2", "", "1.5000", "0.0"})
       elements += std::string(item) + DC2;
-  MainForm->DispatchFrame(elements + EOT);
+  MainForm->DispatchFrame(test::Frame("AE", "ZEL ", elements));
   for (const char* key : {"DETSCORE7", "DETSCORE25", "DETSCORE10", "DETSCORE8"})
     NamedComponent<TControl>(*MainForm, key).Click();
   EXPECT_EQ(NamedComponent<TNotebook>(*MainForm, "_Notebook").PageIndex(), 1);
@@ -114,12 +114,9 @@ TEST_F(Snapshots, AnImpressionJudgesPage) {
 TEST_F(Snapshots, TheTimeKeepersPageAndTheScoreboard) {
   MainForm->Show();
   MainForm->Timer1Timer(MainForm);
-  const auto frame = [](const std::string& code, const std::string& payload) {
-    return std::string(1, SOH) + code + "FREEZEL " + STX + payload + EOT;
-  };
   MainForm->DispatchFrame(
-      frame("AI", "No 12" + std::string(1, DC1) + "Aqua & Sun;Anna Lee;Bea Moss;" + DC2 + "2"));
-  MainForm->DispatchFrame(frame("PR", " 4 " + std::string(1, DC1) + "85.1234^80.5^165.6234" + DC2));
+      test::Frame("AI", "ZEL ", "No 12[DC1]Aqua & Sun;Anna Lee;Bea Moss;[DC2]2"));
+  MainForm->DispatchFrame(test::Frame("PR", "ZEL ", " 4 [DC1]85.1234^80.5^165.6234[DC2]"));
   auto& roles = NamedComponent<TMVWRadioGroup>(*MainForm, "ClientChoice");
   roles.SetItemIndex(16);
   MainForm->ShowRolePage();
@@ -140,7 +137,7 @@ TEST_F(Snapshots, TheTimeKeepersPageAndTheScoreboard) {
 TEST_F(Snapshots, DecisionPages) {
   MainForm->Show();
   MainForm->Timer1Timer(MainForm);
-  std::string elements = std::string(1, SOH) + "AEFREEZEL " + STX + "5" + DC1;
+  std::string elements = std::string("5") + DC1;
   const char* parts[] = {"TRE", "HYBRID", "ACRO", "HYBRID", "TRE"};
   for (const char* part : parts)
     for (const std::string& item :
@@ -149,7 +146,6 @@ TEST_F(Snapshots, DecisionPages) {
                                                     : "TRE2a"),
           std::string("4PC"), std::string("1.5000"), std::string("0.4")})
       elements += item + DC2;
-  elements += EOT;
   const char* decisions[] = {"10000", "01000", "00100", "10001", "01010"};
   const struct {
     int Role;
@@ -164,7 +160,7 @@ TEST_F(Snapshots, DecisionPages) {
     NamedComponent<TMVWRadioGroup>(*MainForm, "ClientChoice").SetItemIndex(page.Role);
     MainForm->ShowRolePage();
     notebook.SetPageIndex(page.Page);
-    MainForm->DispatchFrame(elements);
+    MainForm->DispatchFrame(test::Frame("AE", "ZEL ", elements));
     auto& referee = NamedComponent<TStringGrid>(*MainForm, "GridReferee");
     auto& datc = NamedComponent<TStringGrid>(*MainForm, "GridDATC");
     for (int row = 1; row <= 5; ++row) {

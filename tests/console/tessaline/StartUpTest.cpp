@@ -394,7 +394,7 @@ TEST_F(Tessaline, RolePickedWithTheMouseIsTheRoleThatConnects) {
 
   test::TFakeMeetServer server;
   ASSERT_TRUE(Console.ConnectTo(server));
-  EXPECT_EQ(server.Frames()[0], std::string(1, SOH) + "CCFREEJ12 " + STX + "STC 2" + EOT);
+  EXPECT_EQ(server.Frames()[0], test::Frame("CC", "J12 ", "STC 2"));
   EXPECT_EQ(MainForm->LastRoleIndex, 11);
   EXPECT_EQ(Part<TNotebook>("_Notebook").PageIndex(), 5);
   EXPECT_EQ(Part<TControl>("JudgeNum").Caption(), "STC 2");
@@ -407,8 +407,7 @@ TEST_F(Tessaline, ImpressionRolesOfATechnicalRoutineShowOnTwoLinesAndConnectAsSh
   Console.ChooseLocalServer();
   test::TFakeMeetServer first;
   ASSERT_TRUE(Console.ConnectTo(first));
-  ASSERT_TRUE(Console.Receive(first, std::string(1, SOH) + "EIFREEZEL " + STX + "TECH" + DC1 +
-                                         "Team" + DC2 + EOT));
+  ASSERT_TRUE(Console.Receive(first, test::Frame("EI", "ZEL ", "TECH[DC1]Team[DC2]")));
   MainForm->Perform(WM_KEYDOWN, VK_F9, 0);
   ASSERT_EQ(Part<TNotebook>("_Notebook").PageIndex(), 0);
   EXPECT_EQ(ShownTextLines(*Roles().Buttons(0)), 1) << Roles().Buttons(0)->Caption();
@@ -418,8 +417,7 @@ TEST_F(Tessaline, ImpressionRolesOfATechnicalRoutineShowOnTwoLinesAndConnectAsSh
   EXPECT_EQ(MainForm->RoleCaption, "Judge 2\r(Impression)");
   test::TFakeMeetServer second;
   ASSERT_TRUE(Console.ConnectTo(second));
-  EXPECT_EQ(second.Frames()[0],
-            std::string(1, SOH) + "CCTECHJ7  " + STX + "Judge 2\r(Impression)" + EOT);
+  EXPECT_EQ(second.Frames()[0], test::Frame("CC", "J7  ", "Judge 2\r(Impression)", "TECH"));
 }
 
 TEST_F(Tessaline, BatteryReadingShowsWhatTheSystemReports) {

@@ -5,7 +5,7 @@
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Shell.h"
 #include "tests/support/MessagePump.h"
-#include "tests/widgets/controls/OffScreen.h"
+#include "tests/support/OffScreen.h"
 #include "tests/widgets/controls/WidgetForm.h"
 #include "widgets/controls/MVWCustomStatusBar.h"
 #include "widgets/controls/MVWLabel.h"
@@ -27,7 +27,7 @@
 namespace marivo {
 namespace {
 
-using test::CountPixels;
+using test::CountOf;
 using test::Place;
 using TSimpleLabel = test::TOffScreen<TMVWSimpleLabel>;
 using TBevelLabel = test::TOffScreen<TMVWLabel>;
@@ -70,14 +70,14 @@ TEST_F(Labels, BlinkingHidesOrRecoloursTheTextAndStopsShown) {
   ASSERT_FALSE(label.TwinkleShown());
   EXPECT_EQ(MVWApplication->FindTimer(label.TwinkleTimer())->Interval(), 300);
   label.PaintInto(Picture, Parent);
-  EXPECT_EQ(CountPixels(Picture, clBlack), 0) << "hidden phase with clNone";
+  EXPECT_EQ(CountOf(Picture, clBlack), 0) << "hidden phase with clNone";
   label.SetTwinkleColor(clRed);
   label.PaintInto(Picture, Parent);
-  EXPECT_GT(CountPixels(Picture, clRed), 0) << "hidden phase in TwinkleColor";
+  EXPECT_GT(CountOf(Picture, clRed), 0) << "hidden phase in TwinkleColor";
   label.SetTwinkle(false);
   EXPECT_TRUE(label.TwinkleShown());
   label.PaintInto(Picture, Parent);
-  EXPECT_GT(CountPixels(Picture, clBlack), 0) << "shown again at once";
+  EXPECT_GT(CountOf(Picture, clBlack), 0) << "shown again at once";
 }
 
 TEST_F(Labels, BlinkingLeavesNoTimerBehind) {
@@ -168,10 +168,10 @@ TEST_F(Labels, AnEmptyTransparentLabelLeavesItsParent) {
   label.SetBounds(0, 0, 40, 20);
   label.SetColor(clRed);
   label.PaintInto(Picture, Parent);
-  EXPECT_EQ(CountPixels(Picture, Parent), 40 * 20);
+  EXPECT_EQ(CountOf(Picture, Parent), 40 * 20);
   label.SetTransparent(false);
   label.PaintInto(Picture, Parent);
-  EXPECT_EQ(CountPixels(Picture, clRed), 40 * 20);
+  EXPECT_EQ(CountOf(Picture, clRed), 40 * 20);
 }
 
 // The box around the pixels of a colour; empty when there are none.
@@ -232,7 +232,7 @@ TEST_F(Labels, ABevelLabelClipsItsTextInsideTheBevel) {
   label.Bevel().SetWidthOuter(4);
   label.SetCaption("WWWW");
   label.PaintInto(Picture, Parent);
-  EXPECT_GT(CountPixels(Picture, clBlue), 0);
+  EXPECT_GT(CountOf(Picture, clBlue), 0);
   const int extent = label.Bevel().Extent();
   ASSERT_GT(extent, 0);
   for (int y = 0; y < label.Height(); ++y) {
@@ -262,7 +262,7 @@ TEST_F(Labels, TheBaseStatusBarGivesItsBevelLabelsNoOffset) {
   EXPECT_EQ(inBar.Width(), onPanel.Width());
   inBar.PaintInto(Picture, Parent);
   onPanel.PaintInto(outside, Parent);
-  ASSERT_GT(CountPixels(Picture, clBlue), 0);
+  ASSERT_GT(CountOf(Picture, clBlue), 0);
   for (int y = 0; y < Picture.Height(); ++y)
     for (int x = 0; x < Picture.Width(); ++x)
       ASSERT_EQ(Picture.Pixels(x, y), outside.Pixels(x, y)) << x << "," << y;

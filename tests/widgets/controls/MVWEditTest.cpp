@@ -1,3 +1,4 @@
+#include "widgets/controls/MVWEdit.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/FormLoader.h"
 #include "platform/ui/Application.h"
@@ -6,12 +7,11 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdClasses.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/OffScreen.h"
 #include "tests/support/Snapshot.h"
 #include "tests/widgets/controls/Guarded.h"
-#include "tests/widgets/controls/OffScreen.h"
 #include "tests/widgets/controls/WidgetForm.h"
 #include "widgets/controls/MVWControls.h"
-#include "widgets/controls/MVWEdit.h"
 #include "widgets/controls/MVWEditAutoComplete.h"
 #include "widgets/controls/MVWSpecialButton.h"
 #include "widgets/foundation/MVWApplication.h"
@@ -271,9 +271,9 @@ TEST_F(EditTest, TheSelectionIsHighlightedOnlyWhileFocusedWithOrWithoutVisualSty
     edit->SetHighlightBack(clRed);
     Show();
     edit->SelectAll();
-    EXPECT_EQ(test::CountPixels(*edit->Picture(), clRed), 0);
+    EXPECT_EQ(test::CountOf(*edit->Picture(), clRed), 0);
     ASSERT_TRUE(test::TakeFocus(edit->Handle()));
-    EXPECT_GT(test::CountPixels(*edit->Picture(), clRed), 0);
+    EXPECT_GT(test::CountOf(*edit->Picture(), clRed), 0);
     if (withoutStyles) {
       // The window border frames the text.
       EXPECT_TRUE(GetWindowLongA(edit->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
@@ -283,7 +283,7 @@ TEST_F(EditTest, TheSelectionIsHighlightedOnlyWhileFocusedWithOrWithoutVisualSty
     }
     ASSERT_TRUE(test::TakeFocus(other->Handle()));
     EXPECT_EQ(edit->SelLength(), 4); // kept, only not shown
-    EXPECT_EQ(test::CountPixels(*edit->Picture(), clRed), 0);
+    EXPECT_EQ(test::CountOf(*edit->Picture(), clRed), 0);
   }
 }
 

@@ -1,6 +1,6 @@
-#include "platform/ui/GdiHandles.h"
-#include "tests/widgets/controls/OffScreen.h"
 #include "widgets/controls/MVWLEDLabel.h"
+#include "platform/ui/GdiHandles.h"
+#include "tests/support/OffScreen.h"
 #include "widgets/foundation/MVWFoundation.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace marivo {
 namespace {
 
-using test::CountPixels;
+using test::CountOf;
 using TLEDLabel = test::TOffScreen<TMVWLEDLabel>;
 constexpr TColor Parent = 0x0000FF;
 
@@ -39,7 +39,7 @@ protected:
   // The label painted: how many of its pixels are lit.
   int LitPixels() {
     Label.PaintInto(Picture, Parent);
-    return CountPixels(Picture, Label.LED().ActiveColor());
+    return CountOf(Picture, Label.LED().ActiveColor());
   }
 };
 
@@ -89,7 +89,7 @@ TEST_F(LEDLabel, ACellOfNoSizeDrawsNothing) {
   Label.SetAutoSize(false);
   Label.SetBounds(0, 0, 20, 20);
   EXPECT_EQ(LitPixels(), 0);
-  EXPECT_EQ(CountPixels(Picture, clBlack), 20 * 20);
+  EXPECT_EQ(CountOf(Picture, clBlack), 20 * 20);
 }
 
 TEST_F(LEDLabel, ATransparentLabelShowsItsParentBetweenTheSegments) {

@@ -1,5 +1,5 @@
-#include "tests/widgets/controls/OffScreen.h"
 #include "widgets/controls/MVWLImage.h"
+#include "tests/support/OffScreen.h"
 #include "widgets/foundation/MVWBitmapList.h"
 #include "widgets/foundation/MVWFoundation.h"
 #include "widgets/foundation/MVWGraph.h"
@@ -9,7 +9,7 @@
 namespace marivo {
 namespace {
 
-using test::CountPixels;
+using test::CountOf;
 using TImage = test::TOffScreen<TMVWLImage>;
 
 // Five battery pictures, level i with i + 1 green bars on a white body with a lime corner, the
@@ -40,20 +40,20 @@ TEST_F(LImage, ShowsTheListEntryItPointsAt) {
   EXPECT_EQ(image.DrawFlags(), 0x0048);
   TBitmap picture;
   image.PaintInto(picture, clRed);
-  EXPECT_EQ(CountPixels(picture, clGreen), 0) << "no list";
+  EXPECT_EQ(CountOf(picture, clGreen), 0) << "no list";
   image.SetImageList(&Batteries);
   int bars = 0;
   for (int level = 0; level < 5; ++level) {
     image.SetListIndex(level);
     image.PaintInto(picture, clRed);
-    const int green = CountPixels(picture, clGreen);
+    const int green = CountOf(picture, clGreen);
     EXPECT_GT(green, bars) << "level " << level;
     bars = green;
-    EXPECT_EQ(CountPixels(picture, clLime), 0) << "transparent corner";
+    EXPECT_EQ(CountOf(picture, clLime), 0) << "transparent corner";
   }
   image.SetListIndex(9);
   image.PaintInto(picture, clRed);
-  EXPECT_EQ(CountPixels(picture, clGreen), 0) << "nothing at the index";
+  EXPECT_EQ(CountOf(picture, clGreen), 0) << "nothing at the index";
 }
 
 // A window-less image paints on its parent's DC moved to its own place and clipped to its

@@ -1,3 +1,4 @@
+#include "widgets/controls/MVWShapeButton.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/FormLoader.h"
 #include "platform/ui/Application.h"
@@ -5,11 +6,10 @@
 #include "platform/ui/StdClasses.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/OffScreen.h"
 #include "tests/support/Snapshot.h"
-#include "tests/widgets/controls/OffScreen.h"
 #include "tests/widgets/controls/WidgetForm.h"
 #include "widgets/controls/MVWControls.h"
-#include "widgets/controls/MVWShapeButton.h"
 #include "widgets/foundation/MVWFoundation.h"
 #include "widgets/foundation/MVWGraph.h"
 

@@ -1,3 +1,4 @@
+#include "widgets/controls/MVWSpeedButton.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/FormLoader.h"
 #include "platform/ui/Application.h"
@@ -6,13 +7,12 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdClasses.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/OffScreen.h"
 #include "tests/support/Snapshot.h"
 #include "tests/widgets/controls/Guarded.h"
-#include "tests/widgets/controls/OffScreen.h"
 #include "tests/widgets/controls/WidgetForm.h"
 #include "widgets/controls/MVWBackPanel.h"
 #include "widgets/controls/MVWControls.h"
-#include "widgets/controls/MVWSpeedButton.h"
 #include "widgets/foundation/MVWApplication.h"
 #include "widgets/foundation/MVWFoundation.h"
 #include "widgets/foundation/MVWGraph.h"
@@ -486,7 +486,7 @@ TEST_F(SpeedButtonTest, CaptionTakesEnterColorFromHotToPressed) {
   TProbe* key = AddKey("W", 20);
   key->Font().SetColor(clBlack);
   key->Font().SetHeight(-30);
-  const auto redPixels = [key] { return test::CountPixels(*key->Picture(), clRed); };
+  const auto redPixels = [key] { return test::CountOf(*key->Picture(), clRed); };
   struct TRow {
     std::uint8_t State;
     bool Red;

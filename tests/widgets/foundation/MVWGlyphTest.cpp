@@ -1,5 +1,6 @@
 #include "widgets/foundation/MVWGlyph.h"
 #include "platform/ui/Pictures.h"
+#include "tests/support/OffScreen.h"
 #include "tests/widgets/foundation/BitmapPixels.h"
 #include "widgets/foundation/MVWApplication.h"
 #include "widgets/foundation/MVWFoundation.h"
