@@ -26,11 +26,12 @@
 #include "widgets/controls/MVWSimplePanel.h"
 #include "widgets/controls/MVWSpeedButton.h"
 
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace marivo {
 
@@ -278,14 +279,16 @@ private:
   void StartReconnect();
   // After a reconnect, what failed to go out: the page's score offered again, times and penalties
   // sent again, any other frame re-sent as it was.
-  void SendUnsent(const std::map<std::string, std::string>& unsent);
+  using TUnsentFrame = std::pair<std::string, std::string>; // code and payload
+  void SendUnsent(const std::vector<TUnsentFrame>& unsent);
+  void KeepUnsent(const std::string& code, const std::string& payload);
 
   std::span<const std::string_view> RoleCodes_;
   std::span<const TRoleKind> RoleKinds_;
   TConfirmationState Confirmation_ = TConfirmationState::Hidden;
   TConfirmedScore Confirmed_;
-  // By code: the last payload of each frame that failed to go out since the reconnect started.
-  std::map<std::string, std::string> Unsent_;
+  // The frames that failed to go out since the reconnect started, in their order.
+  std::vector<TUnsentFrame> Unsent_;
   std::optional<TAthletes> ShownAthlete_;
 };
 

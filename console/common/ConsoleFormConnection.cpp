@@ -40,10 +40,18 @@ void TConsoleForm::SendFrame(const std::string& code, const std::string& payload
     // console reconnects once and sends or offers it again. Other frames carry nothing the
     // official would miss.
     if (code == "SD" || code == "DS" || code == "MV") {
-      Unsent_[code] = payload;
+      KeepUnsent(code, payload);
       StartReconnect();
     }
   }
+}
+
+// A score or a decision sheet stands for the whole page, so only its last one counts; every
+// routine move counts, in its order.
+void TConsoleForm::KeepUnsent(const std::string& code, const std::string& payload) {
+  if (code != "MV")
+    std::erase_if(Unsent_, [&code](const TUnsentFrame& frame) { return frame.first == code; });
+  Unsent_.emplace_back(code, payload);
 }
 
 void TConsoleForm::StartReconnect() {
@@ -154,7 +162,7 @@ void TConsoleForm::ShowRetryCount() {
 }
 
 void TConsoleForm::ReconnectTimerTimer(TObject*) {
-  const std::map<std::string, std::string> unsent = std::exchange(Unsent_, {});
+  const std::vector<TUnsentFrame> unsent = std::exchange(Unsent_, {});
   ReconnectTimer->SetEnabled(false);
   ShowRetryCount();
   GoHome();
@@ -174,7 +182,7 @@ void TConsoleForm::ReconnectTimerTimer(TObject*) {
   SendUnsent(unsent);
 }
 
-void TConsoleForm::SendUnsent(const std::map<std::string, std::string>& unsent) {
+void TConsoleForm::SendUnsent(const std::vector<TUnsentFrame>& unsent) {
   for (const auto& [code, payload] : unsent) {
     if (code != "SD")
       SendFrame(code, payload);

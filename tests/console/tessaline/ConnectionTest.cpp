@@ -226,19 +226,21 @@ TEST_F(Connection, TimesThatFailedToGoOutAreSentAgainAfterTheReconnect) {
   EXPECT_EQ(MainForm->ButtonSendTime->Caption(), "Thank You");
 }
 
-// The referee never sends a score, yet sees the connection go, and the move that could not leave
-// goes out after the one reconnect.
-TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndAFailedMoveGoesOutAfterIt) {
+// The referee never sends a score, yet sees the connection go, and the moves that could not leave
+// go out after the one reconnect, each in its order.
+TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndFailedMovesGoOutAfterIt) {
   test::TFakeMeetServer server;
   ChooseRole(17);
   ConnectTo(server);
   ASSERT_TRUE(Console.LoseConnection(server));
   EXPECT_TRUE(InvalidElements->Visible());
   NamedComponent<TControl>(*MainForm, "ButtonNext").Click();
+  NamedComponent<TControl>(*MainForm, "ButtonNext").Click();
   test::TFakeMeetServer again;
   ASSERT_TRUE(Console.ReconnectTo(again));
-  ASSERT_TRUE(again.WaitForFrames(2));
+  ASSERT_TRUE(again.WaitForFrames(3));
   EXPECT_EQ(again.Frames()[1], Frame("MV", "HJ  ", "+1[DC1]"));
+  EXPECT_EQ(again.Frames()[2], Frame("MV", "HJ  ", "+1[DC1]"));
   EXPECT_EQ(Page(), RefereePage);
 }
 
