@@ -1,3 +1,4 @@
+#include "widgets/controls/MVWEdit.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/FormLoader.h"
 #include "platform/ui/Application.h"
@@ -6,12 +7,12 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdClasses.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/SavedClipboard.h"
 #include "tests/support/Snapshot.h"
 #include "tests/widgets/controls/Guarded.h"
 #include "tests/widgets/controls/OffScreen.h"
 #include "tests/widgets/controls/WidgetForm.h"
 #include "widgets/controls/MVWControls.h"
-#include "widgets/controls/MVWEdit.h"
 #include "widgets/controls/MVWEditAutoComplete.h"
 #include "widgets/controls/MVWSpecialButton.h"
 #include "widgets/foundation/MVWApplication.h"
@@ -53,14 +54,11 @@ protected:
       return true;
     }();
     (void)registered;
-    if (Clipboard().HasText())
-      SavedClipboard = Clipboard().AsText();
     TWidgetForm::SetUp();
   }
   void TearDown() override {
     TWidgetForm::TearDown();
     MVWApplication->SetThemeActiveSeam(std::nullopt);
-    Clipboard().SetAsText(SavedClipboard.value_or(""));
   }
   TProbeEdit* AddEdit(const std::string& name, int top, const std::string& text = "") {
     auto* edit = new TProbeEdit(Form.get());
@@ -93,7 +91,7 @@ protected:
     edit->SetSelLength(length);
   }
 
-  std::optional<std::string> SavedClipboard;
+  test::TSavedClipboard SavedClipboard;
 };
 
 TEST_F(EditTest, TabRunsExitEnterThenThePostedAfterExitAndAfterEnter) {
