@@ -90,7 +90,7 @@ TEST_F(StdCtrlsMemo, LinesAddedOneByOneAndChangedInTheMiddleStayInTheWindow) {
 }
 
 // A chat frame may hold one unbroken run of 16,000 characters: added, or shown anew with the
-// other lines, it shows wrapped, and copying or typing after it gives the line back whole.
+// other lines, it shows wrapped, and copying, cutting or typing after it gives the line back whole.
 TEST_F(StdCtrlsMemo, AnUnbrokenLineOfAWholeFrameIsShownWrappedAndKeptWhole) {
   const test::TSavedClipboard savedClipboard;
   ShowForm();
@@ -108,10 +108,16 @@ TEST_F(StdCtrlsMemo, AnUnbrokenLineOfAWholeFrameIsShownWrappedAndKeptWhole) {
     EXPECT_EQ(Clipboard().AsText(), notes.Lines().Text());
   }
   PlaceCaret(notes.Handle(), GetWindowTextLengthA(notes.Handle()));
-  Type(notes.Handle(), "z");
+  Type(notes.Handle(), "z\r");
   ASSERT_EQ(notes.Lines().Count(), 4);
   EXPECT_EQ(notes.Lines().Strings(2), line);
   EXPECT_EQ(notes.Lines().Strings(3), "z");
+
+  const std::string all = notes.Lines().Text();
+  SendMessageA(notes.Handle(), EM_SETSEL, 0, -1);
+  Type(notes.Handle(), "\x18"); // Ctrl+X
+  EXPECT_EQ(Clipboard().AsText(), all);
+  EXPECT_EQ(notes.Lines().Count(), 0);
 }
 
 TEST_F(StdCtrlsMemo, ScrollBarsAndWordWrapRemakeTheWindowKeepingTheText) {
