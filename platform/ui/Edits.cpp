@@ -1,8 +1,57 @@
 #include "platform/ui/Edits.h"
 
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/ui/Clipboard.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace marivo {
+
+namespace {
+
+// The platform edit wraps a line in time that grows with the square of its length, and wraps it
+// again on every change. A line longer than it wraps in a few milliseconds goes into a wrapped
+// window as rows, joined by the soft line breaks the edit shows as wrapping, not as new lines.
+// Each row starts a line on screen, so shorter lines stay whole, and a row ends after its last
+// blank where it has one.
+constexpr std::size_t LongestWholeLine = 512;
+constexpr std::size_t LongestRow = 256;
+constexpr std::string_view SoftBreak = "\r\r\n";
+
+std::string WithSoftBreaks(const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size() + text.size() / LongestRow * SoftBreak.size());
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    const bool inRows = end - start > LongestWholeLine;
+    while (inRows && end - start > LongestRow) {
+      const std::string_view row = std::string_view(text).substr(start, LongestRow);
+      const std::size_t blank = row.rfind(' ');
+      const std::size_t length = blank != row.npos && blank > 0 ? blank + 1 : LongestRow;
+      shown += row.substr(0, length);
+      shown += SoftBreak;
+      start += length;
+    }
+    shown.append(text, start, end + 2 - start);
+    start = end + 2;
+  }
+  return shown;
+}
+
+std::string WithoutSoftBreaks(const std::string& shown) {
+  std::string text;
+  text.reserve(shown.size());
+  std::size_t start = 0;
+  for (std::size_t at; (at = shown.find(SoftBreak, start)) != std::string::npos;
+       start = at + SoftBreak.size())
+    text.append(shown, start, at - start);
+  text.append(shown, start);
+  return text;
+}
+
+} // namespace
 
 // --- TCustomEdit ------------------------------------------------------------------------------
 
@@ -85,8 +134,12 @@ int TMemo::TMemoLines::AddObject(const std::string& text, TObject* object) {
   }
 }
 
+std::string TMemo::ShownText(const std::string& text) const {
+  return WordWrap_ ? WithSoftBreaks(text) : text;
+}
+
 void TMemo::ShowLines() {
-  const std::string text = Lines_.Text();
+  const std::string text = ShownText(Lines_.Text());
   Writing_ = true;
   SetWindowTextA(Handle(), text.c_str());
   Writing_ = false;
@@ -95,7 +148,7 @@ void TMemo::ShowLines() {
 
 // The window shows every earlier line already: the new one goes after them.
 void TMemo::ShowAddedLine(const std::string& text) {
-  const std::string added = text + "\r\n";
+  const std::string added = ShownText(text + "\r\n");
   const auto end = static_cast<WPARAM>(Shown_.size());
   Writing_ = true;
   SendMessageA(Handle(), EM_SETSEL, end, static_cast<LPARAM>(end));
@@ -132,9 +185,26 @@ void TMemo::WindowTextChanged() {
     return;
   Syncing_ = true;
   Shown_ = WindowText(Handle());
-  Lines_.SetText(Shown_);
+  Lines_.SetText(WithoutSoftBreaks(Shown_));
   Syncing_ = false;
   Change();
+}
+
+// The clipboard gets the selected lines as Lines hold them, without the rows the window shows.
+void TMemo::WndProc(TMessage& message) {
+  if (message.Msg != WM_COPY && message.Msg != WM_CUT) {
+    TCustomEdit::WndProc(message);
+    return;
+  }
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  if (start == end)
+    return;
+  Clipboard().SetAsText(WithoutSoftBreaks(WindowText(Handle()).substr(start, end - start)));
+  if (message.Msg == WM_CUT)
+    SendMessageA(Handle(), WM_CLEAR, 0, 0);
 }
 
 void RegisterEditClasses() {

@@ -33,7 +33,8 @@ private:
   TControlBrush Brush_;
 };
 
-// A multi-line edit whose text is Lines, in step with the window both ways. It holds any length.
+// A multi-line edit whose text is Lines, in step with the window both ways. It holds any length,
+// and shows a line in time that grows with the line's length, not faster.
 class TMemo : public TCustomEdit {
 public:
   explicit TMemo(TComponent* owner);
@@ -43,6 +44,8 @@ public:
   void SetScrollBars(TScrollStyle value);
   bool WordWrap() const { return WordWrap_; }
   void SetWordWrap(bool value);
+
+  void WndProc(TMessage& message) override;
 
 protected:
   void CreateParams(TCreateParams& params) override;
@@ -62,6 +65,8 @@ private:
   };
 
   void LinesChanged();
+  // Lines' text as it goes into the window.
+  std::string ShownText(const std::string& text) const;
   void ShowLines();
   void ShowAddedLine(const std::string& text);
 

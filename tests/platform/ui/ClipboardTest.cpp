@@ -1,26 +1,20 @@
 #include "platform/ui/Clipboard.h"
+#include "tests/support/SavedClipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <atomic>
-#include <optional>
 #include <string>
 #include <thread>
 
 namespace marivo {
 namespace {
 
-// Keeps the text the display's clipboard held before the test and puts it back after.
 class ClipboardTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    if (Clipboard().HasText())
-      Saved = Clipboard().AsText();
-  }
-  void TearDown() override { Clipboard().SetAsText(Saved.value_or("")); }
-  std::optional<std::string> Saved;
+  test::TSavedClipboard Saved;
 };
 
 TEST_F(ClipboardTest, TextGoesRoundAndReplacesWhatWasThere) {

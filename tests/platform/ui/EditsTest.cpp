@@ -1,5 +1,6 @@
 #include "platform/ui/Edits.h"
 #include "tests/platform/ui/StdCtrlsForm.h"
+#include "tests/support/SavedClipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,37 @@ TEST_F(StdCtrlsMemo, LinesAddedOneByOneAndChangedInTheMiddleStayInTheWindow) {
   notes.Lines().Add("last");
   EXPECT_EQ(WindowText(notes.Handle()), notes.Lines().Text());
   EXPECT_EQ(notes.Lines().Strings(4), "changed");
+}
+
+// A chat frame may hold one unbroken run of 16,000 characters: added, or shown anew with the
+// other lines, it shows wrapped, and copying, cutting or typing after it gives the line back whole.
+TEST_F(StdCtrlsMemo, AnUnbrokenLineOfAWholeFrameIsShownWrappedAndKeptWhole) {
+  const test::TSavedClipboard savedClipboard;
+  ShowForm();
+  auto& notes = Find<TMemo>("NotesMemo");
+  const std::string line(16000, 'w');
+  for (const bool added : {true, false}) {
+    SCOPED_TRACE(added ? "added" : "shown anew");
+    if (added)
+      notes.Lines().Add(line);
+    else
+      notes.Lines().SetStrings(0, "one");
+    EXPECT_GT(SendMessageA(notes.Handle(), EM_GETLINECOUNT, 0, 0), 100);
+    SendMessageA(notes.Handle(), EM_SETSEL, 0, -1);
+    Type(notes.Handle(), "\x03"); // Ctrl+C
+    EXPECT_EQ(Clipboard().AsText(), notes.Lines().Text());
+  }
+  PlaceCaret(notes.Handle(), GetWindowTextLengthA(notes.Handle()));
+  Type(notes.Handle(), "z\r");
+  ASSERT_EQ(notes.Lines().Count(), 4);
+  EXPECT_EQ(notes.Lines().Strings(2), line);
+  EXPECT_EQ(notes.Lines().Strings(3), "z");
+
+  const std::string all = notes.Lines().Text();
+  SendMessageA(notes.Handle(), EM_SETSEL, 0, -1);
+  Type(notes.Handle(), "\x18"); // Ctrl+X
+  EXPECT_EQ(Clipboard().AsText(), all);
+  EXPECT_EQ(notes.Lines().Count(), 0);
 }
 
 TEST_F(StdCtrlsMemo, ScrollBarsAndWordWrapRemakeTheWindowKeepingTheText) {

@@ -8,6 +8,7 @@
 #include "platform/ui/StdClasses.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/OffScreen.h"
+#include "tests/support/SavedClipboard.h"
 #include "tests/support/Snapshot.h"
 #include "tests/widgets/controls/Guarded.h"
 #include "tests/widgets/controls/WidgetForm.h"
@@ -53,14 +54,11 @@ protected:
       return true;
     }();
     (void)registered;
-    if (Clipboard().HasText())
-      SavedClipboard = Clipboard().AsText();
     TWidgetForm::SetUp();
   }
   void TearDown() override {
     TWidgetForm::TearDown();
     MVWApplication->SetThemeActiveSeam(std::nullopt);
-    Clipboard().SetAsText(SavedClipboard.value_or(""));
   }
   TProbeEdit* AddEdit(const std::string& name, int top, const std::string& text = "") {
     auto* edit = new TProbeEdit(Form.get());
@@ -93,7 +91,7 @@ protected:
     edit->SetSelLength(length);
   }
 
-  std::optional<std::string> SavedClipboard;
+  test::TSavedClipboard SavedClipboard;
 };
 
 TEST_F(EditTest, TabRunsExitEnterThenThePostedAfterExitAndAfterEnter) {
