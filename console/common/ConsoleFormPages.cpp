@@ -32,7 +32,7 @@ void TConsoleForm::ShowScoringPage(int page, TPanel& panel) {
 
 void TConsoleForm::ArrangePage() {
   // Called from resizes while the form is still being read: nothing to arrange yet.
-  if (ComponentState() & csLoading || !FindComponent("_Notebook"))
+  if (ComponentState() & csLoading || !_Notebook)
     return;
   auto widen = [this](int width) {
     if (Width() < width)
@@ -71,7 +71,6 @@ void TConsoleForm::ArrangePage() {
     ArrangeFurtherPage(Page());
     break;
   }
-  ArrangeConfirmButtons();
   auto& logo = *ZELLogo;
   auto& main = *PanelMain;
   logo.SetLeft((main.Width() - logo.Width()) / 2);
