@@ -36,6 +36,13 @@ namespace marivo {
 // The pages both consoles' notebooks begin with, by index.
 enum TConsolePage { OpeningPage, DetailedPage, IndividualPage, TimersPage, RefereePage };
 
+// Whether the number pad's operators enter a score's fractions.
+enum class TFractionKeys { None, Quarters };
+
+// The keypad value a keyboard key stands for: Esc clears, the digits of both rows, X for ten and
+// the fractions the console scores in; none for any other key.
+std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions);
+
 // A server code one console acts on in a way of its own, and the handler it runs.
 template <class Handler> struct TServerCode {
   std::string_view Code;

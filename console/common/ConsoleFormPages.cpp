@@ -15,6 +15,18 @@ namespace {
 constexpr TColor SendSilver = 0xC0C0C0;
 constexpr TColor Waiting = 0x0000FF;
 
+struct TScoreKey {
+  WORD Key;
+  int Value;
+};
+
+// The keyboard's named score keys besides the digits, as the keypad values they stand for.
+constexpr TScoreKey ScoreKeys[] = {
+    {VK_ESCAPE, KeyClear},     {'X', KeyTen},
+    {VK_DIVIDE, KeyPoint00},   {VK_MULTIPLY, KeyPoint25},
+    {VK_SUBTRACT, KeyPoint50}, {VK_ADD, KeyPoint75},
+};
+
 } // namespace
 
 int TConsoleForm::Page() const {
@@ -114,6 +126,19 @@ void TConsoleForm::TestTimerTimer(TObject*) {
 }
 
 // --- entry ------------------------------------------------------------------------------------
+
+std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions) {
+  if (key >= '0' && key <= '9')
+    return key - '0';
+  if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
+    return key - VK_NUMPAD0;
+  for (const TScoreKey& scoreKey : ScoreKeys) {
+    if (scoreKey.Key == key &&
+        (fractions == TFractionKeys::Quarters || !IsFractionKey(scoreKey.Value)))
+      return scoreKey.Value;
+  }
+  return std::nullopt;
+}
 
 void TConsoleForm::ResetSendButtons(const std::string& caption) {
   for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ}) {

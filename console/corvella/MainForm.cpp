@@ -1,6 +1,5 @@
 #include "console/corvella/MainForm.h"
 
-#include "console/common/rules/ScoreEntry.h"
 #include "console/corvella/rules/CorvellaRoles.h"
 #include "platform/rtl/ClassRegistry.h"
 
@@ -13,37 +12,6 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 constexpr const char* VersionText = "   Version 1.8.0";
-
-struct TScoreKey {
-  WORD Key;
-  int Value;
-};
-
-// The keyboard's score keys, as the keypad values they stand for.
-constexpr TScoreKey ScoreKeys[] = {
-    {VK_ESCAPE, KeyClear},
-    {'0', 0},
-    {'1', 1},
-    {'2', 2},
-    {'3', 3},
-    {'4', 4},
-    {'5', 5},
-    {'6', 6},
-    {'7', 7},
-    {'8', 8},
-    {'9', 9},
-    {VK_NUMPAD0, 0},
-    {VK_NUMPAD1, 1},
-    {VK_NUMPAD2, 2},
-    {VK_NUMPAD3, 3},
-    {VK_NUMPAD4, 4},
-    {VK_NUMPAD5, 5},
-    {VK_NUMPAD6, 6},
-    {VK_NUMPAD7, 7},
-    {VK_NUMPAD8, 8},
-    {VK_NUMPAD9, 9},
-    {'X', KeyTen},
-};
 
 } // namespace
 
@@ -151,12 +119,9 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     // Behind a confirmation the element edits take no keys; the system's Alt keys still work.
     acted = confirm.Visible() && page == DetailedPage && !(Shift & ssAlt);
     if (!confirm.Visible() && page != DetailedPage) {
-      for (const TScoreKey& scoreKey : ScoreKeys) {
-        if (scoreKey.Key == Key) {
-          KeypadEntry(scoreKey.Value);
-          acted = true;
-          break;
-        }
+      if (const std::optional<int> value = ScoreKeyValue(Key, TFractionKeys::None)) {
+        KeypadEntry(*value);
+        acted = true;
       }
     }
   }

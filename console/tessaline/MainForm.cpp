@@ -105,21 +105,6 @@ void TMainForm::ShowBatteryPercentage(int percentage) {
 
 namespace {
 
-struct TScoreKey {
-  WORD Key;
-  int Value;
-};
-
-// The keyboard's score keys, as the keypad values they stand for.
-constexpr TScoreKey ScoreKeys[] = {
-    {VK_ESCAPE, -1}, {'0', 0},        {'1', 1},          {'2', 2},        {'3', 3},
-    {'4', 4},        {'5', 5},        {'6', 6},          {'7', 7},        {'8', 8},
-    {'9', 9},        {VK_NUMPAD0, 0}, {VK_NUMPAD1, 1},   {VK_NUMPAD2, 2}, {VK_NUMPAD3, 3},
-    {VK_NUMPAD4, 4}, {VK_NUMPAD5, 5}, {VK_NUMPAD6, 6},   {VK_NUMPAD7, 7}, {VK_NUMPAD8, 8},
-    {VK_NUMPAD9, 9}, {'X', 10},       {VK_MULTIPLY, 30}, {VK_ADD, 50},    {VK_SUBTRACT, 40},
-    {VK_DIVIDE, 20},
-};
-
 // On the STC page the digits count errors: which of the three buttons a digit presses.
 int STCButtonOf(WORD key) {
   int digit = -1;
@@ -175,12 +160,9 @@ void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
       acted = false;
   }
   if (!confirm.Visible() && page != STCPage) {
-    for (const TScoreKey& scoreKey : ScoreKeys) {
-      if (scoreKey.Key == Key) {
-        ScoreKeypadEntry(scoreKey.Value);
-        acted = true;
-        break;
-      }
+    if (const std::optional<int> value = ScoreKeyValue(Key, TFractionKeys::Quarters)) {
+      ScoreKeypadEntry(*value);
+      acted = true;
     }
   }
   if (Key == VK_ESCAPE && confirm.Visible()) {
