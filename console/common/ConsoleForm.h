@@ -66,6 +66,12 @@ struct TConfirmedScore {
   std::string Withdrawal;
 };
 
+// What sets a console apart where the consoles otherwise work alike.
+struct TConsoleTraits {
+  // What follows the battery percentage in its read-out.
+  std::string_view PercentSign;
+};
+
 // Where the score shown for confirmation stands.
 enum class TConfirmationState { Hidden, Shown, Sent, Received };
 
@@ -75,8 +81,8 @@ enum class TConfirmationState { Hidden, Shown, Sent, Received };
 class TConsoleForm : public TForm {
 public:
   // roleCodes and roleKinds: the console's role table by role index, without the server.
-  TConsoleForm(TComponent* owner, std::span<const std::string_view> roleCodes,
-               std::span<const TRoleKind> roleKinds);
+  TConsoleForm(TComponent* owner, const TConsoleTraits& traits,
+               std::span<const std::string_view> roleCodes, std::span<const TRoleKind> roleKinds);
   // Makes the shared components and handlers known to form data.
   static void Register();
 
@@ -84,6 +90,9 @@ public:
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void Timer1Timer(TObject* Sender);
+  void TimerPowerMeterTimer(TObject* Sender);
+  // The battery read-out for a percentage as the system reports it.
+  void ShowBatteryPercentage(int percentage);
   void ButtonRefreshClick(TObject* Sender);
   void ButtonExitClick(TObject* Sender);
   void ClientChoiceChange(TObject* Sender, int ButtonIndex);
@@ -257,6 +266,8 @@ protected:
   int Page() const;
   // Page 1's panels: the elements panel, and whatever the console shows beside it.
   virtual void ArrangeDetailedPanels(int left);
+  // The battery meter's picture, where the console has one: 0 (empty) to 4 (full).
+  virtual void ShowBatteryLevel(int) {}
   // Pages after the head judge's, which only one console has.
   virtual void ArrangeFurtherPage(int) {}
   // Takes back a receipt: the send buttons with the given caption in silver, the confirmation
@@ -281,6 +292,7 @@ private:
   // sent again, any other frame re-sent as it was.
   void SendUnsent(const std::map<std::string, std::string>& unsent);
 
+  TConsoleTraits Traits_;
   std::span<const std::string_view> RoleCodes_;
   std::span<const TRoleKind> RoleKinds_;
   TConfirmationState Confirmation_ = TConfirmationState::Hidden;

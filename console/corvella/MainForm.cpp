@@ -15,7 +15,9 @@ constexpr const char* VersionText = "   Version 1.8.0";
 
 } // namespace
 
-TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, LookupRoleCodes, RoleKinds) {}
+// The battery percentage stands apart from its sign.
+TMainForm::TMainForm(TComponent* owner)
+    : TConsoleForm(owner, {.PercentSign = " %"}, LookupRoleCodes, RoleKinds) {}
 
 bool TMainForm::Technical() const {
   return CurrentDisciplineCode != "FREE";
@@ -64,17 +66,6 @@ void TMainForm::DisciplineSelectionChange(TObject*, int) {
   roles.Items().EndUpdate();
   for (int index = 0; index < RoleCount(); ++index)
     GridConnections->SetCells(0, index + 1, corvella::RoleCaption(index, Technical()));
-}
-
-void TMainForm::TimerPowerMeterTimer(TObject*) {
-  SYSTEM_POWER_STATUS power;
-  if (!GetSystemPowerStatus(&power))
-    return;
-  const int percentage = power.BatteryLifePercent;
-  if (percentage == 255)
-    LabelPower->SetCaption("??");
-  else if (percentage <= 100)
-    LabelPower->SetCaption(std::to_string(percentage) + " %");
 }
 
 // A key the form acts on is consumed: the control that has the focus must not act on it again.
@@ -154,7 +145,6 @@ void TMainForm::Register() {
         .Handler("FormCreate", &TMainForm::FormCreate)
         .Handler("FormShow", &TMainForm::FormShow)
         .Handler("FormKeyDown", &TMainForm::FormKeyDown)
-        .Handler("TimerPowerMeterTimer", &TMainForm::TimerPowerMeterTimer)
         .Handler("DisciplineSelectionChange", &TMainForm::DisciplineSelectionChange)
         .Handler("KeypadEntryClick", &TMainForm::KeypadEntryClick)
         .Handler("DETSCOREClick", &TMainForm::DETSCOREClick)

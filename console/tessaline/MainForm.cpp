@@ -1,7 +1,6 @@
 #include "console/tessaline/MainForm.h"
 
 #include "console/common/protocol/RoleCodes.h"
-#include "console/common/rules/BatteryMeter.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/TextUtils.h"
 #include "platform/ui/Application.h"
@@ -35,7 +34,8 @@ std::optional<std::string> RelabelledRoleCaption(int index) {
 
 } // namespace
 
-TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, LookupRoleCodes, RoleKinds) {}
+TMainForm::TMainForm(TComponent* owner)
+    : TConsoleForm(owner, {.PercentSign = "%"}, LookupRoleCodes, RoleKinds) {}
 
 void TMainForm::FormCreate(TObject*) {
   char folder[MAX_PATH] = {};
@@ -89,18 +89,8 @@ void TMainForm::DisciplineSelectionChange(TObject*, int) {
   roles.Items().EndUpdate();
 }
 
-void TMainForm::TimerPowerMeterTimer(TObject*) {
-  SYSTEM_POWER_STATUS power;
-  if (GetSystemPowerStatus(&power))
-    ShowBatteryPercentage(power.BatteryLifePercent);
-}
-
-void TMainForm::ShowBatteryPercentage(int percentage) {
-  const auto reading = ReadBatteryPercentage(percentage);
-  if (!reading)
-    return;
-  PowerLevel->SetListIndex(reading->ImageIndex);
-  LabelPower->SetCaption(reading->Caption);
+void TMainForm::ShowBatteryLevel(int imageIndex) {
+  PowerLevel->SetListIndex(imageIndex);
 }
 
 namespace {
@@ -242,7 +232,6 @@ void TMainForm::Register() {
         .Handler("FormShow", &TMainForm::FormShow)
         .Handler("FormKeyDown", &TMainForm::FormKeyDown)
         .Handler("FormCloseQuery", &TMainForm::FormCloseQuery)
-        .Handler("TimerPowerMeterTimer", &TMainForm::TimerPowerMeterTimer)
         .Handler("DisciplineSelectionChange", &TMainForm::DisciplineSelectionChange)
         .Handler("DETSCOREClick", &TMainForm::DETSCOREClick)
         .Handler("FinalScoreClick", &TMainForm::FinalScoreClick)

@@ -44,9 +44,6 @@ public:
   // The routine clock stops whatever the official answers.
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-  void TimerPowerMeterTimer(TObject* Sender);
-  // The battery image and caption for a percentage as the system reports it.
-  void ShowBatteryPercentage(int percentage);
   void DisciplineSelectionChange(TObject* Sender, int ButtonIndex);
 
   // The impression edits hold four characters, whoever fills them: 10 shows as "10.0".
@@ -168,6 +165,7 @@ public:
   std::function<double()> Clock = LocalDateTime;
 
 protected:
+  void ShowBatteryLevel(int imageIndex) override;
   void ArrangeDetailedPanels(int left) override;
   void ArrangeFurtherPage(int page) override;
 
