@@ -106,7 +106,18 @@ void TConsoleForm::RestoreSettings() {
     SetLeft(screenWidth - Width());
 }
 
-void TConsoleForm::StartFirstStage() {
+void TConsoleForm::FormCreate(TObject*) {
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, folder);
+  BaseFolder = folder;
+  SetStatusText(0, "   Version " + std::string(Traits_.Version));
+  RetryCount = 0;
+  ClientChoice->SetItemIndex(0);
+}
+
+// Settings back and the 100 ms wait started.
+void TConsoleForm::FormShow(TObject*) {
+  SetCaption("Marivo v" + std::string(Traits_.Version));
   ScoreConfirmMain->SetAlign(alClient);
   RestoreSettings();
   Timer1->SetEnabled(true);
@@ -375,6 +386,8 @@ void TConsoleForm::Register() {
         .Field("TestTimer", &TConsoleForm::TestTimer)
         .Field("IdIPWatch", &TConsoleForm::IdIPWatch)
         .Field("client", &TConsoleForm::client)
+        .Handler("FormCreate", &TConsoleForm::FormCreate)
+        .Handler("FormShow", &TConsoleForm::FormShow)
         .Handler("FormCloseQuery", &TConsoleForm::FormCloseQuery)
         .Handler("FormClose", &TConsoleForm::FormClose)
         .Handler("Timer1Timer", &TConsoleForm::Timer1Timer)

@@ -68,6 +68,8 @@ struct TConfirmedScore {
 
 // What sets a console apart where the consoles otherwise work alike.
 struct TConsoleTraits {
+  // As the status bar and the window's caption show it.
+  std::string_view Version;
   // What follows the battery percentage in its read-out.
   std::string_view PercentSign;
 };
@@ -87,6 +89,9 @@ public:
   static void Register();
 
   // Start-up, settings and shut-down.
+  // The base folder, the version shown and the first role chosen.
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void Timer1Timer(TObject* Sender);
@@ -246,8 +251,6 @@ protected:
   std::string SettingsFileName() const;
   // Position, size, server and role as the last run left them, kept on the screen.
   void RestoreSettings();
-  // What both consoles do when their form shows: settings back, the 100 ms wait started.
-  void StartFirstStage();
   void SetStatusText(int index, const std::string& text);
   // RoleCaption and OwnRoleCode from the role chosen.
   void ReadRoleChoice();

@@ -9,26 +9,16 @@ namespace marivo::corvella {
 
 TMainForm* MainForm = nullptr;
 
-namespace {
-
-constexpr const char* VersionText = "   Version 1.8.0";
-
-} // namespace
-
 // The battery percentage stands apart from its sign.
 TMainForm::TMainForm(TComponent* owner)
-    : TConsoleForm(owner, {.PercentSign = " %"}, LookupRoleCodes, RoleKinds) {}
+    : TConsoleForm(owner, {.Version = "1.8.0", .PercentSign = " %"}, LookupRoleCodes, RoleKinds) {}
 
 bool TMainForm::Technical() const {
   return CurrentDisciplineCode != "FREE";
 }
 
-void TMainForm::FormCreate(TObject*) {
-  char folder[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, folder);
-  BaseFolder = folder;
-  SetStatusText(0, VersionText);
-  RetryCount = 0;
+void TMainForm::FormCreate(TObject* Sender) {
+  TConsoleForm::FormCreate(Sender);
 
   auto& connections = *GridConnections;
   const char* headings[] = {"Job", "Name", "IP", "Status"};
@@ -42,17 +32,11 @@ void TMainForm::FormCreate(TObject*) {
   for (int index = 0; index < RoleCount(); ++index)
     connections.SetCells(0, index + 1, corvella::RoleCaption(index, false));
 
-  ClientChoice->SetItemIndex(0);
   ElementEdits = {DETJ1Det, DETJ2Det, DETJ3Det, DETJ4Det, DETJ5Det};
   ElementEditLabels = {DETJ1DetLabel, DETJ2DetLabel, DETJ3DetLabel, DETJ4DetLabel, DETJ5DetLabel};
   ConfirmScoreLabels = {ScoreConfirmScore1, ScoreConfirmScore2, ScoreConfirmScore3,
                         ScoreConfirmScore4, ScoreConfirmScore5};
   CurrentElementEdit = DETJ1Det;
-}
-
-void TMainForm::FormShow(TObject*) {
-  SetCaption("Marivo v1.8.0");
-  StartFirstStage();
 }
 
 void TMainForm::DisciplineSelectionChange(TObject*, int) {
@@ -143,7 +127,6 @@ void TMainForm::Register() {
         .Field("PanelHJScoring", &TMainForm::PanelHJScoring)
         .Field("HJGrid", &TMainForm::HJGrid)
         .Handler("FormCreate", &TMainForm::FormCreate)
-        .Handler("FormShow", &TMainForm::FormShow)
         .Handler("FormKeyDown", &TMainForm::FormKeyDown)
         .Handler("DisciplineSelectionChange", &TMainForm::DisciplineSelectionChange)
         .Handler("KeypadEntryClick", &TMainForm::KeypadEntryClick)

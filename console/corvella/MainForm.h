@@ -17,7 +17,6 @@ public:
   static void Register();
 
   void FormCreate(TObject* Sender);
-  void FormShow(TObject* Sender);
   void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void DisciplineSelectionChange(TObject* Sender, int ButtonIndex);
   // Every discipline code but "FREE" counts as a technical routine.

@@ -14,8 +14,6 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-constexpr const char* VersionText = "   Version 3.0.4";
-
 // The role captions for either discipline, as the server's event relabels them; the time
 // keeper's, the referees' and the technical controller's stay.
 std::optional<std::string> RelabelledRoleCaption(int index) {
@@ -35,18 +33,14 @@ std::optional<std::string> RelabelledRoleCaption(int index) {
 } // namespace
 
 TMainForm::TMainForm(TComponent* owner)
-    : TConsoleForm(owner, {.PercentSign = "%"}, LookupRoleCodes, RoleKinds) {}
+    : TConsoleForm(owner, {.Version = "3.0.4", .PercentSign = "%"}, LookupRoleCodes, RoleKinds) {}
 
-void TMainForm::FormCreate(TObject*) {
-  char folder[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, folder);
-  BaseFolder = folder;
+void TMainForm::FormCreate(TObject* Sender) {
+  TConsoleForm::FormCreate(Sender);
   STCLogFileName = IncludeTrailingPathDelimiter(BaseFolder) + "STCLog.txt";
   EnableSTCLog->SetHint(STCLogFileName);
 
-  SetStatusText(0, VersionText);
   ScoreCursor = 1;
-  RetryCount = 0;
   DATCMouseCol = 0;
   DATCMouseRow = 0;
 
@@ -68,14 +62,12 @@ void TMainForm::FormCreate(TObject*) {
     stc.SetColWidths(col, stcWidths[col]);
   }
 
-  ClientChoice->SetItemIndex(0);
   ImpressionEdits = {DETJ1AI, DETJ2AI, DETJ3AI};
 }
 
-void TMainForm::FormShow(TObject*) {
-  SetCaption("Marivo v3.0.4");
+void TMainForm::FormShow(TObject* Sender) {
   ClockOffset = 0;
-  StartFirstStage();
+  TConsoleForm::FormShow(Sender);
 }
 
 void TMainForm::DisciplineSelectionChange(TObject*, int) {
