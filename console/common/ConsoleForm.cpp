@@ -403,6 +403,7 @@ void TConsoleForm::Register() {
         .Handler("ReconnectTimerTimer", &TConsoleForm::ReconnectTimerTimer)
         .Handler("ButtonHomeClick", &TConsoleForm::ButtonHomeClick)
         .Handler("StatusBar1DblClick", &TConsoleForm::StatusBar1DblClick)
+        .Handler("FormKeyDown", &TConsoleForm::FormKeyDown)
         .Handler("FormResize", &TConsoleForm::FormResize)
         .Handler("_NotebookPageChanged", &TConsoleForm::_NotebookPageChanged)
         .Handler("TestTimerTimer", &TConsoleForm::TestTimerTimer)

@@ -39,10 +39,6 @@ enum TConsolePage { OpeningPage, DetailedPage, IndividualPage, TimersPage, Refer
 // Whether the number pad's operators enter a score's fractions.
 enum class TFractionKeys { None, Quarters };
 
-// The keypad value a keyboard key stands for: Esc clears, the digits of both rows, X for ten and
-// the fractions the console scores in; none for any other key.
-std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions);
-
 // A server code one console acts on in a way of its own, and the handler it runs.
 template <class Handler> struct TServerCode {
   std::string_view Code;
@@ -72,6 +68,12 @@ struct TConsoleTraits {
   std::string_view Version;
   // What follows the battery percentage in its read-out.
   std::string_view PercentSign;
+  // The fractions the keyboard's score keys enter.
+  TFractionKeys Fractions;
+  // The page whose keys the console takes itself rather than as score keys.
+  int OwnKeysPage;
+  // Whether Enter sends the referee's page.
+  bool EnterSendsRefereePage;
 };
 
 // Where the score shown for confirmation stands.
@@ -138,6 +140,12 @@ public:
   // Shows the page and moves the score panel and the confirmation onto it, unless it is shown.
   void ShowScoringPage(int page, TPanel& panel);
   void MoveTimeSelection(int step);
+  // F5 shows the connection details, F9 goes home; off the Opening page Enter sends, Esc declines
+  // the confirmation, Page Up and Page Down move between times and the score keys enter. A key
+  // acted on is consumed: the control that has the focus must not act on the same press again.
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  // A value of the score keypad, from its buttons or the keyboard.
+  virtual void KeypadEntry(int value) = 0;
   // After the server's times the next entry starts from the walk-on time.
   void SelectWalkOnTime();
   void FormResize(TObject* Sender);
@@ -269,6 +277,10 @@ protected:
   int Page() const;
   // Page 1's panels: the elements panel, and whatever the console shows beside it.
   virtual void ArrangeDetailedPanels(int left);
+  // F9: the Opening page, each console its own way.
+  virtual void F9Pressed() = 0;
+  // A key other than Enter on the console's own keys page; true when the console acted on it.
+  virtual bool OwnPageKey(WORD key, TShiftState shift) = 0;
   // The battery meter's picture, where the console has one: 0 (empty) to 4 (full).
   virtual void ShowBatteryLevel(int) {}
   // Pages after the head judge's, which only one console has.

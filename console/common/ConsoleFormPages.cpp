@@ -27,6 +27,21 @@ constexpr TScoreKey ScoreKeys[] = {
     {VK_SUBTRACT, KeyPoint50}, {VK_ADD, KeyPoint75},
 };
 
+// The keypad value a keyboard key stands for: Esc clears, the digits of both rows, X for ten and
+// the fractions the console scores in; none for any other key.
+std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions) {
+  if (key >= '0' && key <= '9')
+    return key - '0';
+  if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
+    return key - VK_NUMPAD0;
+  for (const TScoreKey& scoreKey : ScoreKeys) {
+    if (scoreKey.Key == key &&
+        (fractions == TFractionKeys::Quarters || !IsFractionKey(scoreKey.Value)))
+      return scoreKey.Value;
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
 int TConsoleForm::Page() const {
@@ -127,17 +142,49 @@ void TConsoleForm::TestTimerTimer(TObject*) {
 
 // --- entry ------------------------------------------------------------------------------------
 
-std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions) {
-  if (key >= '0' && key <= '9')
-    return key - '0';
-  if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
-    return key - VK_NUMPAD0;
-  for (const TScoreKey& scoreKey : ScoreKeys) {
-    if (scoreKey.Key == key &&
-        (fractions == TFractionKeys::Quarters || !IsFractionKey(scoreKey.Value)))
-      return scoreKey.Value;
+void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  if (Key == VK_F5) {
+    PanelDetails->SetVisible(!PanelDetails->Visible());
+    Key = 0;
+    return;
   }
-  return std::nullopt;
+  if (Key == VK_F9) {
+    Key = 0;
+    F9Pressed();
+    return;
+  }
+  const int page = Page();
+  // On the Opening page keys go to its buttons as on any window.
+  if (page == OpeningPage)
+    return;
+
+  auto& confirm = *ScoreConfirmMain;
+  bool acted = true;
+  if (Key == VK_RETURN) {
+    if (confirm.Visible())
+      ScoreConfirmAccept->Click();
+    else if (page == TimersPage)
+      ButtonSendTime->Click();
+    else if (page != RefereePage)
+      ButtonSendScore->Click();
+    else if (Traits_.EnterSendsRefereePage)
+      ButtonSendHJ->Click();
+    else
+      acted = false;
+  } else if (page == Traits_.OwnKeysPage) {
+    acted = OwnPageKey(Key, Shift);
+  } else if (Key == VK_ESCAPE && confirm.Visible()) {
+    ScoreConfirmDecline->Click();
+  } else if ((page == TimersPage || page == RefereePage) && (Key == VK_NEXT || Key == VK_PRIOR)) {
+    MoveTimeSelection(Key == VK_NEXT ? 0 : -1);
+  } else if (const std::optional<int> value = ScoreKeyValue(Key, Traits_.Fractions);
+             value && !confirm.Visible()) {
+    KeypadEntry(*value);
+  } else {
+    acted = false;
+  }
+  if (acted)
+    Key = 0;
 }
 
 void TConsoleForm::ResetSendButtons(const std::string& caption) {

@@ -9,9 +9,18 @@ namespace marivo::corvella {
 
 TMainForm* MainForm = nullptr;
 
+namespace {
+
 // The battery percentage stands apart from its sign.
-TMainForm::TMainForm(TComponent* owner)
-    : TConsoleForm(owner, {.Version = "1.8.0", .PercentSign = " %"}, LookupRoleCodes, RoleKinds) {}
+constexpr TConsoleTraits Traits = {.Version = "1.8.0",
+                                   .PercentSign = " %",
+                                   .Fractions = TFractionKeys::None,
+                                   .OwnKeysPage = DetailedPage,
+                                   .EnterSendsRefereePage = true};
+
+} // namespace
+
+TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, Traits, LookupRoleCodes, RoleKinds) {}
 
 bool TMainForm::Technical() const {
   return CurrentDisciplineCode != "FREE";
@@ -52,56 +61,27 @@ void TMainForm::DisciplineSelectionChange(TObject*, int) {
     GridConnections->SetCells(0, index + 1, corvella::RoleCaption(index, Technical()));
 }
 
-// A key the form acts on is consumed: the control that has the focus must not act on it again.
-// On the element page the digits go on to the element edit that has the focus.
-void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
-  const int page = Page();
-  if (Key == VK_F5) {
-    PanelDetails->SetVisible(!PanelDetails->Visible());
-    Key = 0;
-    return;
-  }
-  // F9 never closes this console: it always returns to the Opening page.
-  if (Key == VK_F9) {
-    Key = 0;
-    ButtonHomeClick(this);
-    return;
-  }
-  if (page == OpeningPage)
-    return;
+// F9 never closes this console: it always returns to the Opening page.
+void TMainForm::F9Pressed() {
+  ButtonHomeClick(this);
+}
 
-  auto& confirm = *ScoreConfirmMain;
-  bool acted = true;
-  if (Key == VK_RETURN) {
-    if (confirm.Visible())
-      ScoreConfirmAccept->Click();
-    else if (page == TimersPage)
-      ButtonSendTime->Click();
-    else if (page == RefereePage)
-      ButtonSendHJ->Click();
-    else
-      ButtonSendScore->Click();
-  } else if (Key == VK_ESCAPE && confirm.Visible()) {
+// On the element page Esc empties the element edit, and the digits go on to the one that has
+// the focus.
+bool TMainForm::OwnPageKey(WORD key, TShiftState shift) {
+  const bool confirming = ScoreConfirmMain->Visible();
+  if (key == VK_ESCAPE && confirming) {
     ScoreConfirmDecline->Click();
-  } else if (Key == VK_ESCAPE && page == DetailedPage) {
+  } else if (key == VK_ESCAPE) {
     auto& edit = *CurrentElementEdit;
     edit.SetText("");
     edit.SetColor(clGreen);
     edit.Font().SetColor(clWhite);
-  } else if ((page == TimersPage || page == RefereePage) && (Key == VK_NEXT || Key == VK_PRIOR)) {
-    MoveTimeSelection(Key == VK_NEXT ? 0 : -1);
   } else {
     // Behind a confirmation the element edits take no keys; the system's Alt keys still work.
-    acted = confirm.Visible() && page == DetailedPage && !(Shift & ssAlt);
-    if (!confirm.Visible() && page != DetailedPage) {
-      if (const std::optional<int> value = ScoreKeyValue(Key, TFractionKeys::None)) {
-        KeypadEntry(*value);
-        acted = true;
-      }
-    }
+    return confirming && !(shift & ssAlt);
   }
-  if (acted)
-    Key = 0;
+  return true;
 }
 
 void TMainForm::Register() {
@@ -127,7 +107,6 @@ void TMainForm::Register() {
         .Field("PanelHJScoring", &TMainForm::PanelHJScoring)
         .Field("HJGrid", &TMainForm::HJGrid)
         .Handler("FormCreate", &TMainForm::FormCreate)
-        .Handler("FormKeyDown", &TMainForm::FormKeyDown)
         .Handler("DisciplineSelectionChange", &TMainForm::DisciplineSelectionChange)
         .Handler("KeypadEntryClick", &TMainForm::KeypadEntryClick)
         .Handler("DETSCOREClick", &TMainForm::DETSCOREClick)

@@ -30,10 +30,15 @@ std::optional<std::string> RelabelledRoleCaption(int index) {
   return std::nullopt;
 }
 
+constexpr TConsoleTraits Traits = {.Version = "3.0.4",
+                                   .PercentSign = "%",
+                                   .Fractions = TFractionKeys::Quarters,
+                                   .OwnKeysPage = STCPage,
+                                   .EnterSendsRefereePage = false};
+
 } // namespace
 
-TMainForm::TMainForm(TComponent* owner)
-    : TConsoleForm(owner, {.Version = "3.0.4", .PercentSign = "%"}, LookupRoleCodes, RoleKinds) {}
+TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, Traits, LookupRoleCodes, RoleKinds) {}
 
 void TMainForm::FormCreate(TObject* Sender) {
   TConsoleForm::FormCreate(Sender);
@@ -99,76 +104,36 @@ int STCButtonOf(WORD key) {
 
 } // namespace
 
-// A key the form acts on is consumed: the control that has the focus (a grid the judge just
-// clicked, say) must not act on the same press again.
-void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
+void TMainForm::F9Pressed() {
   auto& notebook = *_Notebook;
-  const int page = notebook.PageIndex();
-  if (Key == VK_F5) {
-    PanelDetails->SetVisible(!PanelDetails->Visible());
-    Key = 0;
+  if (notebook.PageIndex() == OpeningPage) {
+    ButtonExit->Click();
     return;
   }
-  if (Key == VK_F9) {
-    Key = 0;
-    if (page == OpeningPage) {
-      ButtonExit->Click();
-      return;
-    }
-    notebook.SetPageIndex(OpeningPage);
-    ThankYouConfirmationTimer->SetEnabled(false);
-    StopReconnect();
-    if (DisconnectConsoles->Enabled())
-      DisconnectConsoles->Click();
-    if (ConnectConsoles->Enabled() && ConnectConsoles->CanFocus())
-      ConnectConsoles->SetFocus();
-    return;
-  }
-  // On the Opening page keys go to its buttons as on any window.
-  if (page == OpeningPage)
-    return;
+  notebook.SetPageIndex(OpeningPage);
+  ThankYouConfirmationTimer->SetEnabled(false);
+  StopReconnect();
+  if (DisconnectConsoles->Enabled())
+    DisconnectConsoles->Click();
+  if (ConnectConsoles->Enabled() && ConnectConsoles->CanFocus())
+    ConnectConsoles->SetFocus();
+}
 
-  bool acted = false;
-  auto& confirm = *ScoreConfirmMain;
-  if (Key == VK_RETURN) {
-    acted = true;
-    if (confirm.Visible())
-      ScoreConfirmAccept->Click();
-    else if (page == TimersPage)
-      ButtonSendTime->Click();
-    else if (page != RefereePage)
-      ButtonSendScore->Click();
-    else
-      acted = false;
+// On the STC page the digits count errors, the decimal key starts and stops the clock, and Esc
+// declines a confirmation shown and starts the count again.
+bool TMainForm::OwnPageKey(WORD key, TShiftState) {
+  if (key == VK_ESCAPE) {
+    if (ScoreConfirmMain->Visible())
+      ScoreConfirmDecline->Click();
+    STCClearButton->Click();
+  } else if (const int button = STCButtonOf(key)) {
+    STCButton(button).Click();
+  } else if (key == VK_DECIMAL) {
+    STCStartStop->Click();
+  } else {
+    return false;
   }
-  if (!confirm.Visible() && page != STCPage) {
-    if (const std::optional<int> value = ScoreKeyValue(Key, TFractionKeys::Quarters)) {
-      ScoreKeypadEntry(*value);
-      acted = true;
-    }
-  }
-  if (Key == VK_ESCAPE && confirm.Visible()) {
-    ScoreConfirmDecline->Click();
-    acted = true;
-  }
-  if ((page == TimersPage || page == RefereePage) && (Key == VK_NEXT || Key == VK_PRIOR)) {
-    MoveTimeSelection(Key == VK_NEXT ? 0 : -1);
-    acted = true;
-  }
-  if (page == STCPage) {
-    if (Key == VK_ESCAPE) {
-      STCClearButton->Click();
-      acted = true;
-    } else if (const int button = STCButtonOf(Key)) {
-      STCButton(button).Click();
-      acted = true;
-    } else if (Key == VK_DECIMAL) {
-      STCStartStop->Click();
-      acted = true;
-    }
-  }
-  if (acted)
-    Key = 0;
+  return true;
 }
 
 void TMainForm::FormCloseQuery(TObject* Sender, bool& CanClose) {
@@ -222,7 +187,6 @@ void TMainForm::Register() {
         .Field("TimerRoutine", &TMainForm::TimerRoutine)
         .Handler("FormCreate", &TMainForm::FormCreate)
         .Handler("FormShow", &TMainForm::FormShow)
-        .Handler("FormKeyDown", &TMainForm::FormKeyDown)
         .Handler("FormCloseQuery", &TMainForm::FormCloseQuery)
         .Handler("DisciplineSelectionChange", &TMainForm::DisciplineSelectionChange)
         .Handler("DETSCOREClick", &TMainForm::DETSCOREClick)

@@ -43,7 +43,6 @@ public:
   void FormShow(TObject* Sender);
   // The routine clock stops whatever the official answers.
   void FormCloseQuery(TObject* Sender, bool& CanClose);
-  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void DisciplineSelectionChange(TObject* Sender, int ButtonIndex);
 
   // The impression edits hold four characters, whoever fills them: 10 shows as "10.0".
@@ -55,7 +54,7 @@ public:
 
   // Roles, pages, layout, score and time entry, confirmation and sending (MainFormScoring.cpp).
   void ShowRolePage() override;
-  void ScoreKeypadEntry(int value);
+  void KeypadEntry(int value) override;
   void TimeKeypadEntry(int value);
   void DETSCOREClick(TObject* Sender);
   void FinalScoreClick(TObject* Sender);
@@ -165,6 +164,8 @@ public:
   std::function<double()> Clock = LocalDateTime;
 
 protected:
+  void F9Pressed() override;
+  bool OwnPageKey(WORD key, TShiftState shift) override;
   void ShowBatteryLevel(int imageIndex) override;
   void ArrangeDetailedPanels(int left) override;
   void ArrangeFurtherPage(int page) override;

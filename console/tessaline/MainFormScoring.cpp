@@ -185,7 +185,7 @@ void TMainForm::AdvanceCursor() {
   }
 }
 
-void TMainForm::ScoreKeypadEntry(int value) {
+void TMainForm::KeypadEntry(int value) {
   if (Page() == DetailedPage) {
     KeepCursorInRange();
     if (ImpressionJudging()) {
@@ -232,7 +232,7 @@ void TMainForm::SetImpressionScore(int field, const std::string& text) {
 }
 
 void TMainForm::DETSCOREClick(TObject* Sender) {
-  ScoreKeypadEntry(static_cast<int>(dynamic_cast<TComponent&>(*Sender).Tag()));
+  KeypadEntry(static_cast<int>(dynamic_cast<TComponent&>(*Sender).Tag()));
 }
 
 void TMainForm::FinalScoreClick(TObject* Sender) {
