@@ -159,6 +159,11 @@ public:
   void ScoreConfirmAcceptClick(TObject* Sender);
   // The confirmation put away, the keypad shown and Send enabled.
   void HideConfirmation();
+  // A send button as before any receipt: the caption given, in silver.
+  static void ResetSendButton(TMVWSpeedButton& button, const std::string& caption);
+  // Takes back a receipt: the send buttons with the given caption in silver, the confirmation
+  // hidden, the keypad shown and Send enabled.
+  void ResetSendButtons(const std::string& caption);
   TConfirmationState Confirmation() const { return Confirmation_; }
   // Hides the confirmation; the withdrawal to send when the server had received the score.
   std::optional<std::string> CancelConfirmation();
@@ -285,12 +290,11 @@ protected:
   virtual void ShowBatteryLevel(int) {}
   // Pages after the head judge's, which only one console has.
   virtual void ArrangeFurtherPage(int) {}
-  // Takes back a receipt: the send buttons with the given caption in silver, the confirmation
-  // hidden, the keypad shown and Send enabled.
-  void ResetSendButtons(const std::string& caption);
   // The confirmation shown red for score, waiting for Accept, with the keypad and Send out of
   // the way.
   void ShowConfirmation(TConfirmedScore score);
+  // The control moved onto parent, in front of what is there.
+  static void MoveTo(TControl& control, TWinControl& parent);
   TMVWSimpleLabel& SelectedTimeField();
   void PlaceArrow(TMVWLImage& arrow, int tag);
   void TimeEntry(int value, const std::string& digits);

@@ -48,6 +48,11 @@ int TConsoleForm::Page() const {
   return _Notebook->PageIndex();
 }
 
+void TConsoleForm::MoveTo(TControl& control, TWinControl& parent) {
+  control.SetParent(&parent);
+  control.BringToFront();
+}
+
 // The scoring panels follow the page a judge scores on.
 void TConsoleForm::ShowScoringPage(int page, TPanel& panel) {
   if (Page() == page)
@@ -187,11 +192,14 @@ void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
     Key = 0;
 }
 
+void TConsoleForm::ResetSendButton(TMVWSpeedButton& button, const std::string& caption) {
+  button.SetCaption(caption);
+  button.SetColor(SendSilver);
+}
+
 void TConsoleForm::ResetSendButtons(const std::string& caption) {
-  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ}) {
-    button->SetCaption(caption);
-    button->SetColor(SendSilver);
-  }
+  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ})
+    ResetSendButton(*button, caption);
   HideConfirmation();
 }
 

@@ -12,7 +12,6 @@ namespace marivo {
 namespace {
 
 constexpr TColor CursorColour = 0x008000;
-constexpr TColor SendSilver = 0xC0C0C0;
 
 // In the order of the role table.
 constexpr TRolePage RolePages[] = {
@@ -24,11 +23,6 @@ constexpr TRolePage RolePages[] = {
     {TRoleKind::Referee, RefereePage, nullptr, false, std::nullopt, nullptr, false},
     {TRoleKind::TechnicalController, DATCPage, &TMainForm::PanelDATC, false, false, "DTC", false},
 };
-
-void MoveTo(TControl& control, TWinControl& parent) {
-  control.SetParent(&parent);
-  control.BringToFront();
-}
 
 } // namespace
 
@@ -219,9 +213,7 @@ void TMainForm::KeypadEntry(int value) {
 void TMainForm::TimeKeypadEntry(int value) {
   if (Page() == DetailedPage)
     return;
-  auto& send = *ButtonSendTime;
-  send.SetCaption("Send / Enter");
-  send.SetColor(SendSilver);
+  ResetSendButton(*ButtonSendTime, "Send / Enter");
   HideConfirmation();
   if (Page() == TimersPage)
     TimeEntry(value, IntToStr(value));

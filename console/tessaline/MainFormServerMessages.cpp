@@ -33,12 +33,8 @@ public:
 };
 
 void ShowAthletes(const TServerView& view, const std::string&, const std::string& payload) {
-  for (TMVWSpeedButton* button :
-       {view.Form.ButtonSendTime, view.Form.ButtonSendScore, view.Form.ButtonSendHJ}) {
-    button->SetCaption("Send / Enter");
-    button->SetColor(clSilver);
-  }
-  view.Form.HideConfirmation();
+  view.Form.ResetSendButton(*view.Form.ButtonSendScore, "Send / Enter");
+  view.Form.ResetSendButtons("Send / Enter");
 
   const TAthletes athletes = ParseAthletes(payload);
   view.Form.LabelStart->SetCaption(athletes.StartOrder);
