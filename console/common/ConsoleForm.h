@@ -30,6 +30,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marivo {
 
@@ -103,6 +104,10 @@ public:
   void ButtonRefreshClick(TObject* Sender);
   void ButtonExitClick(TObject* Sender);
   void ClientChoiceChange(TObject* Sender, int ButtonIndex);
+  virtual void DisciplineSelectionChange(TObject* Sender, int ButtonIndex) = 0;
+  // The discipline an event names, chosen and its change run when it differs, a score not yet
+  // accepted closed first; none when the event names no discipline the consoles know.
+  std::optional<int> FollowEventDiscipline(const std::string& disciplineCode);
   void RefreshIPList();
   void SaveSettings();
 
@@ -148,6 +153,9 @@ public:
   virtual void KeypadEntry(int value) = 0;
   // After the server's times the next entry starts from the walk-on time.
   void SelectWalkOnTime();
+  // The time keeper's three times and the referee's two penalties, in a frame's order.
+  void ShowTimes(const std::vector<std::string>& times);
+  void ShowPenalties(const std::vector<std::string>& penalties);
   void FormResize(TObject* Sender);
   void _NotebookPageChanged(TObject* Sender);
   void TestTimerTimer(TObject* Sender);
@@ -169,6 +177,9 @@ public:
   std::optional<std::string> CancelConfirmation();
   // A receipt for this role: the score that went out turns green. False when none went out.
   bool MarkScoreReceived();
+  // A receipt for this role: Send on the times and the referee's page thank the official in
+  // green, and the score that went out turns green. False when none went out.
+  bool ThankForReceipt();
   // Another routine or event: a score not yet accepted is not the one to send now.
   void CloseUnsentConfirmation();
 

@@ -1,5 +1,6 @@
 #include "console/common/ConsoleForm.h"
 #include "console/common/protocol/Protocol.h"
+#include "console/common/protocol/RoleCodes.h"
 #include "console/common/rules/ScoreEntry.h"
 #include "platform/net/TcpClient.h"
 #include "platform/rtl/TextUtils.h"
@@ -46,6 +47,20 @@ std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions) {
 
 int TConsoleForm::Page() const {
   return _Notebook->PageIndex();
+}
+
+std::optional<int> TConsoleForm::FollowEventDiscipline(const std::string& disciplineCode) {
+  const std::optional<int> discipline = FindDisciplineIndex(disciplineCode);
+  if (discipline) {
+    auto& selection = *DisciplineSelection;
+    if (selection.ItemIndex() != *discipline) {
+      CloseUnsentConfirmation();
+      // Assigning the index is silent, so the discipline change is run here.
+      selection.SetItemIndex(*discipline);
+      DisciplineSelectionChange(&selection, *discipline);
+    }
+  }
+  return discipline;
 }
 
 void TConsoleForm::MoveTo(TControl& control, TWinControl& parent) {
@@ -248,6 +263,14 @@ bool TConsoleForm::MarkScoreReceived() {
   return true;
 }
 
+bool TConsoleForm::ThankForReceipt() {
+  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ}) {
+    button->SetCaption("Thank You");
+    button->SetColor(clGreen);
+  }
+  return MarkScoreReceived();
+}
+
 TMVWSimpleLabel& TConsoleForm::SelectedTimeField() {
   const std::array<TMVWSimpleLabel*, 3> fields = {WalkOnTime, DeckTime, RoutineTime};
   return *fields[static_cast<std::size_t>(std::clamp(static_cast<int>(Arrow->Tag()), 1, 3) - 1)];
@@ -277,6 +300,17 @@ void TConsoleForm::MoveTimeSelection(int step) {
 
 void TConsoleForm::SelectWalkOnTime() {
   PlaceArrow(*Arrow, 1);
+}
+
+void TConsoleForm::ShowTimes(const std::vector<std::string>& times) {
+  WalkOnTime->SetCaption(times[0]);
+  DeckTime->SetCaption(times[1]);
+  RoutineTime->SetCaption(times[2]);
+}
+
+void TConsoleForm::ShowPenalties(const std::vector<std::string>& penalties) {
+  TimePenalty->SetCaption(penalties[0]);
+  TechnicalPenalty->SetCaption(penalties[1]);
 }
 
 void TConsoleForm::PlaceArrow(TMVWLImage& arrow, int tag) {

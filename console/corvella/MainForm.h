@@ -17,7 +17,7 @@ public:
   static void Register();
 
   void FormCreate(TObject* Sender);
-  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex);
+  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex) override;
   // Every discipline code but "FREE" counts as a technical routine.
   bool Technical() const;
 

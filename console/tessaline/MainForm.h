@@ -43,7 +43,7 @@ public:
   void FormShow(TObject* Sender);
   // The routine clock stops whatever the official answers.
   void FormCloseQuery(TObject* Sender, bool& CanClose);
-  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex);
+  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex) override;
 
   // The impression edits hold four characters, whoever fills them: 10 shows as "10.0".
   void SetImpressionScore(int field, const std::string& text);
