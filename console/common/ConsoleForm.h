@@ -175,8 +175,6 @@ public:
   TConfirmationState Confirmation() const { return Confirmation_; }
   // Hides the confirmation; the withdrawal to send when the server had received the score.
   std::optional<std::string> CancelConfirmation();
-  // A receipt for this role: the score that went out turns green. False when none went out.
-  bool MarkScoreReceived();
   // A receipt for this role: Send on the times and the referee's page thank the official in
   // green, and the score that went out turns green. False when none went out.
   bool ThankForReceipt();
@@ -311,6 +309,8 @@ protected:
   void TimeEntry(int value, const std::string& digits);
 
 private:
+  // A receipt for this role: the score that went out turns green. False when none went out.
+  bool MarkScoreReceived();
   // The server's connection details, score table and scoreboard.
   void ShowConnectionDetail(const std::string& code, const std::string& role,
                             const std::string& payload);
