@@ -6,6 +6,7 @@
 #include "console/common/protocol/Protocol.h"
 #include "console/common/protocol/RoleCodes.h"
 #include "console/common/protocol/ServerMessages.h"
+#include "console/common/rules/BatteryMeter.h"
 #include "console/common/rules/TextPadding.h"
 #include "platform/net/IpHelper.h"
 #include "platform/rtl/ClassRegistry.h"
@@ -44,9 +45,10 @@ void RemoveConnectedClient(TListBox& clients, const std::string& roleCode) {
 
 } // namespace
 
-TConsoleForm::TConsoleForm(TComponent* owner, std::span<const std::string_view> roleCodes,
+TConsoleForm::TConsoleForm(TComponent* owner, const TConsoleTraits& traits,
+                           std::span<const std::string_view> roleCodes,
                            std::span<const TRoleKind> roleKinds)
-    : TForm(owner), RoleCodes_(roleCodes), RoleKinds_(roleKinds) {}
+    : TForm(owner), Traits_(traits), RoleCodes_(roleCodes), RoleKinds_(roleKinds) {}
 
 std::string TConsoleForm::SettingsFileName() const {
   return BaseFolder + "\\Settings.ini";
@@ -104,7 +106,18 @@ void TConsoleForm::RestoreSettings() {
     SetLeft(screenWidth - Width());
 }
 
-void TConsoleForm::StartFirstStage() {
+void TConsoleForm::FormCreate(TObject*) {
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, folder);
+  BaseFolder = folder;
+  SetStatusText(0, "   Version " + std::string(Traits_.Version));
+  RetryCount = 0;
+  ClientChoice->SetItemIndex(0);
+}
+
+// Settings back and the 100 ms wait started.
+void TConsoleForm::FormShow(TObject*) {
+  SetCaption("Marivo v" + std::string(Traits_.Version));
   ScoreConfirmMain->SetAlign(alClient);
   RestoreSettings();
   Timer1->SetEnabled(true);
@@ -154,6 +167,20 @@ void TConsoleForm::Timer1Timer(TObject*) {
   TimerPowerMeter->SetEnabled(true);
   if (lookupFailure)
     HandleApplicationException(*lookupFailure);
+}
+
+void TConsoleForm::TimerPowerMeterTimer(TObject*) {
+  SYSTEM_POWER_STATUS power;
+  if (GetSystemPowerStatus(&power))
+    ShowBatteryPercentage(power.BatteryLifePercent);
+}
+
+void TConsoleForm::ShowBatteryPercentage(int percentage) {
+  const auto reading = ReadBatteryPercentage(percentage, Traits_.PercentSign);
+  if (!reading)
+    return;
+  ShowBatteryLevel(reading->ImageIndex);
+  LabelPower->SetCaption(reading->Caption);
 }
 
 void TConsoleForm::RefreshIPList() {
@@ -359,9 +386,12 @@ void TConsoleForm::Register() {
         .Field("TestTimer", &TConsoleForm::TestTimer)
         .Field("IdIPWatch", &TConsoleForm::IdIPWatch)
         .Field("client", &TConsoleForm::client)
+        .Handler("FormCreate", &TConsoleForm::FormCreate)
+        .Handler("FormShow", &TConsoleForm::FormShow)
         .Handler("FormCloseQuery", &TConsoleForm::FormCloseQuery)
         .Handler("FormClose", &TConsoleForm::FormClose)
         .Handler("Timer1Timer", &TConsoleForm::Timer1Timer)
+        .Handler("TimerPowerMeterTimer", &TConsoleForm::TimerPowerMeterTimer)
         .Handler("ButtonRefreshClick", &TConsoleForm::ButtonRefreshClick)
         .Handler("ButtonExitClick", &TConsoleForm::ButtonExitClick)
         .Handler("ClientChoiceChange", &TConsoleForm::ClientChoiceChange)
@@ -373,6 +403,7 @@ void TConsoleForm::Register() {
         .Handler("ReconnectTimerTimer", &TConsoleForm::ReconnectTimerTimer)
         .Handler("ButtonHomeClick", &TConsoleForm::ButtonHomeClick)
         .Handler("StatusBar1DblClick", &TConsoleForm::StatusBar1DblClick)
+        .Handler("FormKeyDown", &TConsoleForm::FormKeyDown)
         .Handler("FormResize", &TConsoleForm::FormResize)
         .Handler("_NotebookPageChanged", &TConsoleForm::_NotebookPageChanged)
         .Handler("TestTimerTimer", &TConsoleForm::TestTimerTimer)

@@ -38,6 +38,9 @@ namespace marivo {
 // The pages both consoles' notebooks begin with, by index.
 enum TConsolePage { OpeningPage, DetailedPage, IndividualPage, TimersPage, RefereePage };
 
+// Whether the number pad's operators enter a score's fractions.
+enum class TFractionKeys { None, Quarters };
+
 // A server code one console acts on in a way of its own, and the handler it runs.
 template <class Handler> struct TServerCode {
   std::string_view Code;
@@ -61,6 +64,20 @@ struct TConfirmedScore {
   std::string Withdrawal;
 };
 
+// What sets a console apart where the consoles otherwise work alike.
+struct TConsoleTraits {
+  // As the status bar and the window's caption show it.
+  std::string_view Version;
+  // What follows the battery percentage in its read-out.
+  std::string_view PercentSign;
+  // The fractions the keyboard's score keys enter.
+  TFractionKeys Fractions;
+  // The page whose keys the console takes itself rather than as score keys.
+  int OwnKeysPage;
+  // Whether Enter sends the referee's page.
+  bool EnterSendsRefereePage;
+};
+
 // Where the score shown for confirmation stands.
 enum class TConfirmationState { Hidden, Shown, Sent, Received };
 
@@ -70,18 +87,28 @@ enum class TConfirmationState { Hidden, Shown, Sent, Received };
 class TConsoleForm : public TForm {
 public:
   // roleCodes and roleKinds: the console's role table by role index, without the server.
-  TConsoleForm(TComponent* owner, std::span<const std::string_view> roleCodes,
-               std::span<const TRoleKind> roleKinds);
+  TConsoleForm(TComponent* owner, const TConsoleTraits& traits,
+               std::span<const std::string_view> roleCodes, std::span<const TRoleKind> roleKinds);
   // Makes the shared components and handlers known to form data.
   static void Register();
 
   // Start-up, settings and shut-down.
+  // The base folder, the version shown and the first role chosen.
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void Timer1Timer(TObject* Sender);
+  void TimerPowerMeterTimer(TObject* Sender);
+  // The battery read-out for a percentage as the system reports it.
+  void ShowBatteryPercentage(int percentage);
   void ButtonRefreshClick(TObject* Sender);
   void ButtonExitClick(TObject* Sender);
   void ClientChoiceChange(TObject* Sender, int ButtonIndex);
+  virtual void DisciplineSelectionChange(TObject* Sender, int ButtonIndex) = 0;
+  // The discipline an event names, chosen and its change run when it differs, a score not yet
+  // accepted closed first; none when the event names no discipline the consoles know.
+  std::optional<int> FollowEventDiscipline(const std::string& disciplineCode);
   void RefreshIPList();
   void SaveSettings();
 
@@ -119,8 +146,17 @@ public:
   // Shows the page and moves the score panel and the confirmation onto it, unless it is shown.
   void ShowScoringPage(int page, TPanel& panel);
   void MoveTimeSelection(int step);
+  // F5 shows the connection details, F9 goes home; off the Opening page Enter sends, Esc declines
+  // the confirmation, Page Up and Page Down move between times and the score keys enter. A key
+  // acted on is consumed: the control that has the focus must not act on the same press again.
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  // A value of the score keypad, from its buttons or the keyboard.
+  virtual void KeypadEntry(int value) = 0;
   // After the server's times the next entry starts from the walk-on time.
   void SelectWalkOnTime();
+  // The time keeper's three times and the referee's two penalties, in a frame's order.
+  void ShowTimes(const std::vector<std::string>& times);
+  void ShowPenalties(const std::vector<std::string>& penalties);
   void FormResize(TObject* Sender);
   void _NotebookPageChanged(TObject* Sender);
   void TestTimerTimer(TObject* Sender);
@@ -132,11 +168,17 @@ public:
   void ScoreConfirmAcceptClick(TObject* Sender);
   // The confirmation put away, the keypad shown and Send enabled.
   void HideConfirmation();
+  // A send button as before any receipt: the caption given, in silver.
+  static void ResetSendButton(TMVWSpeedButton& button, const std::string& caption);
+  // Takes back a receipt: the send buttons with the given caption in silver, the confirmation
+  // hidden, the keypad shown and Send enabled.
+  void ResetSendButtons(const std::string& caption);
   TConfirmationState Confirmation() const { return Confirmation_; }
   // Hides the confirmation; the withdrawal to send when the server had received the score.
   std::optional<std::string> CancelConfirmation();
-  // A receipt for this role: the score that went out turns green. False when none went out.
-  bool MarkScoreReceived();
+  // A receipt for this role: Send on the times and the referee's page thank the official in
+  // green, and the score that went out turns green. False when none went out.
+  bool ThankForReceipt();
   // Another routine or event: a score not yet accepted is not the one to send now.
   void CloseUnsentConfirmation();
   // An athlete or team other than the one shown starts every entry afresh; the one shown again,
@@ -235,8 +277,6 @@ protected:
   std::string SettingsFileName() const;
   // Position, size, server and role as the last run left them, kept on the screen.
   void RestoreSettings();
-  // What both consoles do when their form shows: settings back, the 100 ms wait started.
-  void StartFirstStage();
   void SetStatusText(int index, const std::string& text);
   // RoleCaption and OwnRoleCode from the role chosen.
   void ReadRoleChoice();
@@ -255,21 +295,28 @@ protected:
   int Page() const;
   // Page 1's panels: the elements panel, and whatever the console shows beside it.
   virtual void ArrangeDetailedPanels(int left);
+  // F9: the Opening page, each console its own way.
+  virtual void F9Pressed() = 0;
+  // A key other than Enter on the console's own keys page; true when the console acted on it.
+  virtual bool OwnPageKey(WORD key, TShiftState shift) = 0;
+  // The battery meter's picture, where the console has one: 0 (empty) to 4 (full).
+  virtual void ShowBatteryLevel(int) {}
   // Pages after the head judge's, which only one console has.
   virtual void ArrangeFurtherPage(int) {}
-  // Takes back a receipt: the send buttons with the given caption in silver, the confirmation
-  // hidden, the keypad shown and Send enabled.
-  void ResetSendButtons(const std::string& caption);
   // The confirmation shown red for score, waiting for Accept, with the keypad and Send out of
   // the way.
   void ShowConfirmation(TConfirmedScore score);
   // Times, penalties and the score as a new routine begins; each console empties its own entries.
   virtual void StartEntriesAfresh();
+  // The control moved onto parent, in front of what is there.
+  static void MoveTo(TControl& control, TWinControl& parent);
   TMVWSimpleLabel& SelectedTimeField();
   void PlaceArrow(TMVWLImage& arrow, int tag);
   void TimeEntry(int value, const std::string& digits);
 
 private:
+  // A receipt for this role: the score that went out turns green. False when none went out.
+  bool MarkScoreReceived();
   // The server's connection details, score table and scoreboard.
   void ShowConnectionDetail(const std::string& code, const std::string& role,
                             const std::string& payload);
@@ -283,6 +330,7 @@ private:
   void SendUnsent(const std::vector<TUnsentFrame>& unsent);
   void KeepUnsent(const std::string& code, const std::string& payload);
 
+  TConsoleTraits Traits_;
   std::span<const std::string_view> RoleCodes_;
   std::span<const TRoleKind> RoleKinds_;
   TConfirmationState Confirmation_ = TConfirmationState::Hidden;

@@ -1,5 +1,6 @@
 #include "console/common/ConsoleForm.h"
 #include "console/common/protocol/Protocol.h"
+#include "console/common/protocol/RoleCodes.h"
 #include "console/common/rules/ScoreEntry.h"
 #include "platform/net/TcpClient.h"
 #include "platform/rtl/TextUtils.h"
@@ -15,10 +16,56 @@ namespace {
 constexpr TColor SendSilver = 0xC0C0C0;
 constexpr TColor Waiting = 0x0000FF;
 
+struct TScoreKey {
+  WORD Key;
+  int Value;
+};
+
+// The keyboard's named score keys besides the digits, as the keypad values they stand for.
+constexpr TScoreKey ScoreKeys[] = {
+    {VK_ESCAPE, KeyClear},     {'X', KeyTen},
+    {VK_DIVIDE, KeyPoint00},   {VK_MULTIPLY, KeyPoint25},
+    {VK_SUBTRACT, KeyPoint50}, {VK_ADD, KeyPoint75},
+};
+
+// The keypad value a keyboard key stands for: Esc clears, the digits of both rows, X for ten and
+// the fractions the console scores in; none for any other key.
+std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions) {
+  if (key >= '0' && key <= '9')
+    return key - '0';
+  if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
+    return key - VK_NUMPAD0;
+  for (const TScoreKey& scoreKey : ScoreKeys) {
+    if (scoreKey.Key == key &&
+        (fractions == TFractionKeys::Quarters || !IsFractionKey(scoreKey.Value)))
+      return scoreKey.Value;
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
 int TConsoleForm::Page() const {
   return _Notebook->PageIndex();
+}
+
+std::optional<int> TConsoleForm::FollowEventDiscipline(const std::string& disciplineCode) {
+  const std::optional<int> discipline = FindDisciplineIndex(disciplineCode);
+  if (discipline) {
+    auto& selection = *DisciplineSelection;
+    if (selection.ItemIndex() != *discipline) {
+      CloseUnsentConfirmation();
+      // Assigning the index is silent, so the discipline change is run here.
+      selection.SetItemIndex(*discipline);
+      DisciplineSelectionChange(&selection, *discipline);
+    }
+  }
+  return discipline;
+}
+
+void TConsoleForm::MoveTo(TControl& control, TWinControl& parent) {
+  control.SetParent(&parent);
+  control.BringToFront();
 }
 
 // The scoring panels follow the page a judge scores on.
@@ -32,7 +79,7 @@ void TConsoleForm::ShowScoringPage(int page, TPanel& panel) {
 
 void TConsoleForm::ArrangePage() {
   // Called from resizes while the form is still being read: nothing to arrange yet.
-  if (ComponentState() & csLoading || !FindComponent("_Notebook"))
+  if (ComponentState() & csLoading || !_Notebook)
     return;
   auto widen = [this](int width) {
     if (Width() < width)
@@ -71,7 +118,6 @@ void TConsoleForm::ArrangePage() {
     ArrangeFurtherPage(Page());
     break;
   }
-  ArrangeConfirmButtons();
   auto& logo = *ZELLogo;
   auto& main = *PanelMain;
   logo.SetLeft((main.Width() - logo.Width()) / 2);
@@ -116,11 +162,59 @@ void TConsoleForm::TestTimerTimer(TObject*) {
 
 // --- entry ------------------------------------------------------------------------------------
 
-void TConsoleForm::ResetSendButtons(const std::string& caption) {
-  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ}) {
-    button->SetCaption(caption);
-    button->SetColor(SendSilver);
+void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  if (Key == VK_F5) {
+    PanelDetails->SetVisible(!PanelDetails->Visible());
+    Key = 0;
+    return;
   }
+  if (Key == VK_F9) {
+    Key = 0;
+    F9Pressed();
+    return;
+  }
+  const int page = Page();
+  // On the Opening page keys go to its buttons as on any window.
+  if (page == OpeningPage)
+    return;
+
+  auto& confirm = *ScoreConfirmMain;
+  bool acted = true;
+  if (Key == VK_RETURN) {
+    if (confirm.Visible())
+      ScoreConfirmAccept->Click();
+    else if (page == TimersPage)
+      ButtonSendTime->Click();
+    else if (page != RefereePage)
+      ButtonSendScore->Click();
+    else if (Traits_.EnterSendsRefereePage)
+      ButtonSendHJ->Click();
+    else
+      acted = false;
+  } else if (page == Traits_.OwnKeysPage) {
+    acted = OwnPageKey(Key, Shift);
+  } else if (Key == VK_ESCAPE && confirm.Visible()) {
+    ScoreConfirmDecline->Click();
+  } else if ((page == TimersPage || page == RefereePage) && (Key == VK_NEXT || Key == VK_PRIOR)) {
+    MoveTimeSelection(Key == VK_NEXT ? 0 : -1);
+  } else if (const std::optional<int> value = ScoreKeyValue(Key, Traits_.Fractions);
+             value && !confirm.Visible()) {
+    KeypadEntry(*value);
+  } else {
+    acted = false;
+  }
+  if (acted)
+    Key = 0;
+}
+
+void TConsoleForm::ResetSendButton(TMVWSpeedButton& button, const std::string& caption) {
+  button.SetCaption(caption);
+  button.SetColor(SendSilver);
+}
+
+void TConsoleForm::ResetSendButtons(const std::string& caption) {
+  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ})
+    ResetSendButton(*button, caption);
   HideConfirmation();
 }
 
@@ -135,11 +229,9 @@ void TConsoleForm::FollowAthlete(const TAthletes& athletes) {
 }
 
 void TConsoleForm::StartEntriesAfresh() {
-  for (TMVWSimpleLabel* time : {WalkOnTime, DeckTime, RoutineTime})
-    time->SetCaption("0:00.0");
+  ShowTimes({"0:00.0", "0:00.0", "0:00.0"});
   SelectWalkOnTime();
-  for (TMVWSimpleLabel* penalty : {TimePenalty, TechnicalPenalty})
-    penalty->SetCaption("0.0");
+  ShowPenalties({"0.0", "0.0"});
   ScoreEdit->SetCaption("0.0");
 }
 
@@ -188,6 +280,14 @@ bool TConsoleForm::MarkScoreReceived() {
   return true;
 }
 
+bool TConsoleForm::ThankForReceipt() {
+  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ}) {
+    button->SetCaption("Thank You");
+    button->SetColor(clGreen);
+  }
+  return MarkScoreReceived();
+}
+
 TMVWSimpleLabel& TConsoleForm::SelectedTimeField() {
   const std::array<TMVWSimpleLabel*, 3> fields = {WalkOnTime, DeckTime, RoutineTime};
   return *fields[static_cast<std::size_t>(std::clamp(static_cast<int>(Arrow->Tag()), 1, 3) - 1)];
@@ -217,6 +317,17 @@ void TConsoleForm::MoveTimeSelection(int step) {
 
 void TConsoleForm::SelectWalkOnTime() {
   PlaceArrow(*Arrow, 1);
+}
+
+void TConsoleForm::ShowTimes(const std::vector<std::string>& times) {
+  WalkOnTime->SetCaption(times[0]);
+  DeckTime->SetCaption(times[1]);
+  RoutineTime->SetCaption(times[2]);
+}
+
+void TConsoleForm::ShowPenalties(const std::vector<std::string>& penalties) {
+  TimePenalty->SetCaption(penalties[0]);
+  TechnicalPenalty->SetCaption(penalties[1]);
 }
 
 void TConsoleForm::PlaceArrow(TMVWLImage& arrow, int tag) {

@@ -1,6 +1,5 @@
 #include "console/corvella/MainForm.h"
 
-#include "console/common/rules/ScoreEntry.h"
 #include "console/corvella/rules/CorvellaRoles.h"
 #include "platform/rtl/ClassRegistry.h"
 
@@ -12,53 +11,23 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-constexpr const char* VersionText = "   Version 1.8.0";
-
-struct TScoreKey {
-  WORD Key;
-  int Value;
-};
-
-// The keyboard's score keys, as the keypad values they stand for.
-constexpr TScoreKey ScoreKeys[] = {
-    {VK_ESCAPE, KeyClear},
-    {'0', 0},
-    {'1', 1},
-    {'2', 2},
-    {'3', 3},
-    {'4', 4},
-    {'5', 5},
-    {'6', 6},
-    {'7', 7},
-    {'8', 8},
-    {'9', 9},
-    {VK_NUMPAD0, 0},
-    {VK_NUMPAD1, 1},
-    {VK_NUMPAD2, 2},
-    {VK_NUMPAD3, 3},
-    {VK_NUMPAD4, 4},
-    {VK_NUMPAD5, 5},
-    {VK_NUMPAD6, 6},
-    {VK_NUMPAD7, 7},
-    {VK_NUMPAD8, 8},
-    {VK_NUMPAD9, 9},
-    {'X', KeyTen},
-};
+// The battery percentage stands apart from its sign.
+constexpr TConsoleTraits Traits = {.Version = "1.8.0",
+                                   .PercentSign = " %",
+                                   .Fractions = TFractionKeys::None,
+                                   .OwnKeysPage = DetailedPage,
+                                   .EnterSendsRefereePage = true};
 
 } // namespace
 
-TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, LookupRoleCodes, RoleKinds) {}
+TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, Traits, LookupRoleCodes, RoleKinds) {}
 
 bool TMainForm::Technical() const {
   return CurrentDisciplineCode != "FREE";
 }
 
-void TMainForm::FormCreate(TObject*) {
-  char folder[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, folder);
-  BaseFolder = folder;
-  SetStatusText(0, VersionText);
-  RetryCount = 0;
+void TMainForm::FormCreate(TObject* Sender) {
+  TConsoleForm::FormCreate(Sender);
 
   auto& connections = *GridConnections;
   const char* headings[] = {"Job", "Name", "IP", "Status"};
@@ -72,17 +41,11 @@ void TMainForm::FormCreate(TObject*) {
   for (int index = 0; index < RoleCount(); ++index)
     connections.SetCells(0, index + 1, corvella::RoleCaption(index, false));
 
-  ClientChoice->SetItemIndex(0);
   ElementEdits = {DETJ1Det, DETJ2Det, DETJ3Det, DETJ4Det, DETJ5Det};
   ElementEditLabels = {DETJ1DetLabel, DETJ2DetLabel, DETJ3DetLabel, DETJ4DetLabel, DETJ5DetLabel};
   ConfirmScoreLabels = {ScoreConfirmScore1, ScoreConfirmScore2, ScoreConfirmScore3,
                         ScoreConfirmScore4, ScoreConfirmScore5};
   CurrentElementEdit = DETJ1Det;
-}
-
-void TMainForm::FormShow(TObject*) {
-  SetCaption("Marivo v1.8.0");
-  StartFirstStage();
 }
 
 void TMainForm::DisciplineSelectionChange(TObject*, int) {
@@ -98,70 +61,27 @@ void TMainForm::DisciplineSelectionChange(TObject*, int) {
     GridConnections->SetCells(0, index + 1, corvella::RoleCaption(index, Technical()));
 }
 
-void TMainForm::TimerPowerMeterTimer(TObject*) {
-  SYSTEM_POWER_STATUS power;
-  if (!GetSystemPowerStatus(&power))
-    return;
-  const int percentage = power.BatteryLifePercent;
-  if (percentage == 255)
-    LabelPower->SetCaption("??");
-  else if (percentage <= 100)
-    LabelPower->SetCaption(std::to_string(percentage) + " %");
+// F9 never closes this console: it always returns to the Opening page.
+void TMainForm::F9Pressed() {
+  ButtonHomeClick(this);
 }
 
-// A key the form acts on is consumed: the control that has the focus must not act on it again.
-// On the element page the digits go on to the element edit that has the focus.
-void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
-  const int page = Page();
-  if (Key == VK_F5) {
-    PanelDetails->SetVisible(!PanelDetails->Visible());
-    Key = 0;
-    return;
-  }
-  // F9 never closes this console: it always returns to the Opening page.
-  if (Key == VK_F9) {
-    Key = 0;
-    ButtonHomeClick(this);
-    return;
-  }
-  if (page == OpeningPage)
-    return;
-
-  auto& confirm = *ScoreConfirmMain;
-  bool acted = true;
-  if (Key == VK_RETURN) {
-    if (confirm.Visible())
-      ScoreConfirmAccept->Click();
-    else if (page == TimersPage)
-      ButtonSendTime->Click();
-    else if (page == RefereePage)
-      ButtonSendHJ->Click();
-    else
-      ButtonSendScore->Click();
-  } else if (Key == VK_ESCAPE && confirm.Visible()) {
+// On the element page Esc empties the element edit, and the digits go on to the one that has
+// the focus.
+bool TMainForm::OwnPageKey(WORD key, TShiftState shift) {
+  const bool confirming = ScoreConfirmMain->Visible();
+  if (key == VK_ESCAPE && confirming) {
     ScoreConfirmDecline->Click();
-  } else if (Key == VK_ESCAPE && page == DetailedPage) {
+  } else if (key == VK_ESCAPE) {
     auto& edit = *CurrentElementEdit;
     edit.SetText("");
     edit.SetColor(clGreen);
     edit.Font().SetColor(clWhite);
-  } else if ((page == TimersPage || page == RefereePage) && (Key == VK_NEXT || Key == VK_PRIOR)) {
-    MoveTimeSelection(Key == VK_NEXT ? 0 : -1);
   } else {
     // Behind a confirmation the element edits take no keys; the system's Alt keys still work.
-    acted = confirm.Visible() && page == DetailedPage && !(Shift & ssAlt);
-    if (!confirm.Visible() && page != DetailedPage) {
-      for (const TScoreKey& scoreKey : ScoreKeys) {
-        if (scoreKey.Key == Key) {
-          KeypadEntry(scoreKey.Value);
-          acted = true;
-          break;
-        }
-      }
-    }
+    return confirming && !(shift & ssAlt);
   }
-  if (acted)
-    Key = 0;
+  return true;
 }
 
 void TMainForm::Register() {
@@ -187,9 +107,6 @@ void TMainForm::Register() {
         .Field("PanelHJScoring", &TMainForm::PanelHJScoring)
         .Field("HJGrid", &TMainForm::HJGrid)
         .Handler("FormCreate", &TMainForm::FormCreate)
-        .Handler("FormShow", &TMainForm::FormShow)
-        .Handler("FormKeyDown", &TMainForm::FormKeyDown)
-        .Handler("TimerPowerMeterTimer", &TMainForm::TimerPowerMeterTimer)
         .Handler("DisciplineSelectionChange", &TMainForm::DisciplineSelectionChange)
         .Handler("KeypadEntryClick", &TMainForm::KeypadEntryClick)
         .Handler("DETSCOREClick", &TMainForm::DETSCOREClick)

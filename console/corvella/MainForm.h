@@ -17,10 +17,7 @@ public:
   static void Register();
 
   void FormCreate(TObject* Sender);
-  void FormShow(TObject* Sender);
-  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-  void TimerPowerMeterTimer(TObject* Sender);
-  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex);
+  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex) override;
   // Every discipline code but "FREE" counts as a technical routine.
   bool Technical() const;
 
@@ -33,7 +30,7 @@ public:
   void ArrangeConfirmButtons() override;
   void StartEntriesAfresh() override;
   void SetupHeadJudgeGrid();
-  void KeypadEntry(int value);
+  void KeypadEntry(int value) override;
   void KeypadEntryClick(TObject* Sender);
   void DETSCOREClick(TObject* Sender);
   void DETPreviousClick(TObject* Sender);
@@ -76,6 +73,10 @@ public:
   std::array<TMVWSimpleLabel*, 5> ConfirmScoreLabels{};
   // The element edit last entered; the keypad writes into it.
   TMVWEdit* CurrentElementEdit = nullptr;
+
+protected:
+  void F9Pressed() override;
+  bool OwnPageKey(WORD key, TShiftState shift) override;
 
 private:
   // The page the chosen role works on in the current discipline; none without a role.

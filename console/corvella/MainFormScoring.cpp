@@ -16,11 +16,6 @@ namespace {
 constexpr TColor Accepted = 0x008000; // an element score that passed its check
 constexpr TColor Refused = 0x0000FF;
 
-void MoveTo(TControl& control, TWinControl& parent) {
-  control.SetParent(&parent);
-  control.BringToFront();
-}
-
 void Paint(TMVWEdit& edit, TColor back, TColor text) {
   edit.SetColor(back);
   edit.Font().SetColor(text);

@@ -46,13 +46,10 @@ void TMainForm::ShowFinalScores(const std::string&, const std::string& payload) 
   if (kind == TRoleKind::DifficultyJudge && Technical()) {
     SetElementScores(items);
   } else if (kind == TRoleKind::TimeKeeper) {
-    WalkOnTime->SetCaption(items[0]);
-    DeckTime->SetCaption(items[1]);
-    RoutineTime->SetCaption(items[2]);
+    ShowTimes(items);
     SelectWalkOnTime();
   } else if (kind == TRoleKind::Referee) {
-    TimePenalty->SetCaption(items[0]);
-    TechnicalPenalty->SetCaption(items[1]);
+    ShowPenalties(items);
   } else {
     ScoreEdit->SetCaption(items[0]);
   }
@@ -61,16 +58,7 @@ void TMainForm::ShowFinalScores(const std::string&, const std::string& payload) 
 void TMainForm::ShowEventInfo(const std::string&, const std::string& payload) {
   const TEventInfo event = ParseEventInfo(payload);
   LabelDisc->SetCaption(event.Discipline);
-  const std::optional<int> discipline = FindDisciplineIndex(event.Discipline);
-  if (discipline) {
-    auto& selection = *DisciplineSelection;
-    if (selection.ItemIndex() != *discipline) {
-      CloseUnsentConfirmation();
-      // Assigning the index is silent, so the discipline change is run here.
-      selection.SetItemIndex(*discipline);
-      DisciplineSelectionChange(&selection, *discipline);
-    }
-  }
+  const std::optional<int> discipline = FollowEventDiscipline(event.Discipline);
   const int role = ClientChoice->ItemIndex();
   if (NamedByDiscipline(role))
     JudgeNum->SetCaption(JudgeLabel(role, Technical()).value_or(""));
@@ -93,11 +81,7 @@ void TMainForm::ShowEventInfo(const std::string&, const std::string& payload) {
 void TMainForm::ShowReceipt(const std::string&, const std::string& payload) {
   if (ParseReceiptAddressee(payload) != OwnRoleCode)
     return;
-  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ}) {
-    button->SetCaption("Thank You");
-    button->SetColor(clGreen);
-  }
-  MarkScoreReceived();
+  ThankForReceipt();
 }
 
 void TMainForm::ShowRelayedScore(const std::string& role, const std::string& payload) {
@@ -110,12 +94,9 @@ void TMainForm::ShowRelayedScore(const std::string& role, const std::string& pay
   if (kind == TRoleKind::DifficultyJudge && Technical() && sender == OwnNumber()) {
     SetElementScores(items);
   } else if (kind == TRoleKind::TimeKeeper) {
-    WalkOnTime->SetCaption(items[0]);
-    DeckTime->SetCaption(items[1]);
-    RoutineTime->SetCaption(items[2]);
+    ShowTimes(items);
   } else if (kind == TRoleKind::Referee) {
-    TimePenalty->SetCaption(items[0]);
-    TechnicalPenalty->SetCaption(items[1]);
+    ShowPenalties(items);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "console/tessaline/MainForm.h"
 
 #include "console/common/protocol/RoleCodes.h"
-#include "console/common/rules/BatteryMeter.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/TextUtils.h"
 #include "platform/ui/Application.h"
@@ -14,8 +13,6 @@ namespace marivo {
 TMainForm* MainForm = nullptr;
 
 namespace {
-
-constexpr const char* VersionText = "   Version 3.0.4";
 
 // The role captions for either discipline, as the server's event relabels them; the time
 // keeper's, the referees' and the technical controller's stay.
@@ -33,20 +30,22 @@ std::optional<std::string> RelabelledRoleCaption(int index) {
   return std::nullopt;
 }
 
+constexpr TConsoleTraits Traits = {.Version = "3.0.4",
+                                   .PercentSign = "%",
+                                   .Fractions = TFractionKeys::Quarters,
+                                   .OwnKeysPage = STCPage,
+                                   .EnterSendsRefereePage = false};
+
 } // namespace
 
-TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, LookupRoleCodes, RoleKinds) {}
+TMainForm::TMainForm(TComponent* owner) : TConsoleForm(owner, Traits, LookupRoleCodes, RoleKinds) {}
 
-void TMainForm::FormCreate(TObject*) {
-  char folder[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, folder);
-  BaseFolder = folder;
+void TMainForm::FormCreate(TObject* Sender) {
+  TConsoleForm::FormCreate(Sender);
   STCLogFileName = IncludeTrailingPathDelimiter(BaseFolder) + "STCLog.txt";
   EnableSTCLog->SetHint(STCLogFileName);
 
-  SetStatusText(0, VersionText);
   ScoreCursor = 1;
-  RetryCount = 0;
   DATCMouseCol = 0;
   DATCMouseRow = 0;
 
@@ -68,14 +67,12 @@ void TMainForm::FormCreate(TObject*) {
     stc.SetColWidths(col, stcWidths[col]);
   }
 
-  ClientChoice->SetItemIndex(0);
   ImpressionEdits = {DETJ1AI, DETJ2AI, DETJ3AI};
 }
 
-void TMainForm::FormShow(TObject*) {
-  SetCaption("Marivo v3.0.4");
+void TMainForm::FormShow(TObject* Sender) {
   ClockOffset = 0;
-  StartFirstStage();
+  TConsoleForm::FormShow(Sender);
 }
 
 void TMainForm::DisciplineSelectionChange(TObject*, int) {
@@ -89,36 +86,11 @@ void TMainForm::DisciplineSelectionChange(TObject*, int) {
   roles.Items().EndUpdate();
 }
 
-void TMainForm::TimerPowerMeterTimer(TObject*) {
-  SYSTEM_POWER_STATUS power;
-  if (GetSystemPowerStatus(&power))
-    ShowBatteryPercentage(power.BatteryLifePercent);
-}
-
-void TMainForm::ShowBatteryPercentage(int percentage) {
-  const auto reading = ReadBatteryPercentage(percentage);
-  if (!reading)
-    return;
-  PowerLevel->SetListIndex(reading->ImageIndex);
-  LabelPower->SetCaption(reading->Caption);
+void TMainForm::ShowBatteryLevel(int imageIndex) {
+  PowerLevel->SetListIndex(imageIndex);
 }
 
 namespace {
-
-struct TScoreKey {
-  WORD Key;
-  int Value;
-};
-
-// The keyboard's score keys, as the keypad values they stand for.
-constexpr TScoreKey ScoreKeys[] = {
-    {VK_ESCAPE, -1}, {'0', 0},        {'1', 1},          {'2', 2},        {'3', 3},
-    {'4', 4},        {'5', 5},        {'6', 6},          {'7', 7},        {'8', 8},
-    {'9', 9},        {VK_NUMPAD0, 0}, {VK_NUMPAD1, 1},   {VK_NUMPAD2, 2}, {VK_NUMPAD3, 3},
-    {VK_NUMPAD4, 4}, {VK_NUMPAD5, 5}, {VK_NUMPAD6, 6},   {VK_NUMPAD7, 7}, {VK_NUMPAD8, 8},
-    {VK_NUMPAD9, 9}, {'X', 10},       {VK_MULTIPLY, 30}, {VK_ADD, 50},    {VK_SUBTRACT, 40},
-    {VK_DIVIDE, 20},
-};
 
 // On the STC page the digits count errors: which of the three buttons a digit presses.
 int STCButtonOf(WORD key) {
@@ -132,79 +104,36 @@ int STCButtonOf(WORD key) {
 
 } // namespace
 
-// A key the form acts on is consumed: the control that has the focus (a grid the judge just
-// clicked, say) must not act on the same press again.
-void TMainForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
+void TMainForm::F9Pressed() {
   auto& notebook = *_Notebook;
-  const int page = notebook.PageIndex();
-  if (Key == VK_F5) {
-    PanelDetails->SetVisible(!PanelDetails->Visible());
-    Key = 0;
+  if (notebook.PageIndex() == OpeningPage) {
+    ButtonExit->Click();
     return;
   }
-  if (Key == VK_F9) {
-    Key = 0;
-    if (page == OpeningPage) {
-      ButtonExit->Click();
-      return;
-    }
-    notebook.SetPageIndex(OpeningPage);
-    ThankYouConfirmationTimer->SetEnabled(false);
-    StopReconnect();
-    if (DisconnectConsoles->Enabled())
-      DisconnectConsoles->Click();
-    if (ConnectConsoles->Enabled() && ConnectConsoles->CanFocus())
-      ConnectConsoles->SetFocus();
-    return;
-  }
-  // On the Opening page keys go to its buttons as on any window.
-  if (page == OpeningPage)
-    return;
+  notebook.SetPageIndex(OpeningPage);
+  ThankYouConfirmationTimer->SetEnabled(false);
+  StopReconnect();
+  if (DisconnectConsoles->Enabled())
+    DisconnectConsoles->Click();
+  if (ConnectConsoles->Enabled() && ConnectConsoles->CanFocus())
+    ConnectConsoles->SetFocus();
+}
 
-  bool acted = false;
-  auto& confirm = *ScoreConfirmMain;
-  if (Key == VK_RETURN) {
-    acted = true;
-    if (confirm.Visible())
-      ScoreConfirmAccept->Click();
-    else if (page == TimersPage)
-      ButtonSendTime->Click();
-    else if (page != RefereePage)
-      ButtonSendScore->Click();
-    else
-      acted = false;
+// On the STC page the digits count errors, the decimal key starts and stops the clock, and Esc
+// declines a confirmation shown and starts the count again.
+bool TMainForm::OwnPageKey(WORD key, TShiftState) {
+  if (key == VK_ESCAPE) {
+    if (ScoreConfirmMain->Visible())
+      ScoreConfirmDecline->Click();
+    STCClearButton->Click();
+  } else if (const int button = STCButtonOf(key)) {
+    STCButton(button).Click();
+  } else if (key == VK_DECIMAL) {
+    STCStartStop->Click();
+  } else {
+    return false;
   }
-  if (!confirm.Visible() && page != STCPage) {
-    for (const TScoreKey& scoreKey : ScoreKeys) {
-      if (scoreKey.Key == Key) {
-        ScoreKeypadEntry(scoreKey.Value);
-        acted = true;
-        break;
-      }
-    }
-  }
-  if (Key == VK_ESCAPE && confirm.Visible()) {
-    ScoreConfirmDecline->Click();
-    acted = true;
-  }
-  if ((page == TimersPage || page == RefereePage) && (Key == VK_NEXT || Key == VK_PRIOR)) {
-    MoveTimeSelection(Key == VK_NEXT ? 0 : -1);
-    acted = true;
-  }
-  if (page == STCPage) {
-    if (Key == VK_ESCAPE) {
-      STCClearButton->Click();
-      acted = true;
-    } else if (const int button = STCButtonOf(Key)) {
-      STCButton(button).Click();
-      acted = true;
-    } else if (Key == VK_DECIMAL) {
-      STCStartStop->Click();
-      acted = true;
-    }
-  }
-  if (acted)
-    Key = 0;
+  return true;
 }
 
 void TMainForm::FormCloseQuery(TObject* Sender, bool& CanClose) {
@@ -258,9 +187,7 @@ void TMainForm::Register() {
         .Field("TimerRoutine", &TMainForm::TimerRoutine)
         .Handler("FormCreate", &TMainForm::FormCreate)
         .Handler("FormShow", &TMainForm::FormShow)
-        .Handler("FormKeyDown", &TMainForm::FormKeyDown)
         .Handler("FormCloseQuery", &TMainForm::FormCloseQuery)
-        .Handler("TimerPowerMeterTimer", &TMainForm::TimerPowerMeterTimer)
         .Handler("DisciplineSelectionChange", &TMainForm::DisciplineSelectionChange)
         .Handler("DETSCOREClick", &TMainForm::DETSCOREClick)
         .Handler("FinalScoreClick", &TMainForm::FinalScoreClick)

@@ -43,11 +43,7 @@ public:
   void FormShow(TObject* Sender);
   // The routine clock stops whatever the official answers.
   void FormCloseQuery(TObject* Sender, bool& CanClose);
-  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-  void TimerPowerMeterTimer(TObject* Sender);
-  // The battery image and caption for a percentage as the system reports it.
-  void ShowBatteryPercentage(int percentage);
-  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex);
+  void DisciplineSelectionChange(TObject* Sender, int ButtonIndex) override;
 
   // The impression edits hold four characters, whoever fills them: 10 shows as "10.0".
   void SetImpressionScore(int field, const std::string& text);
@@ -58,7 +54,7 @@ public:
 
   // Roles, pages, layout, score and time entry, confirmation and sending (MainFormScoring.cpp).
   void ShowRolePage() override;
-  void ScoreKeypadEntry(int value);
+  void KeypadEntry(int value) override;
   void TimeKeypadEntry(int value);
   void DETSCOREClick(TObject* Sender);
   void FinalScoreClick(TObject* Sender);
@@ -169,6 +165,9 @@ public:
   std::function<double()> Clock = LocalDateTime;
 
 protected:
+  void F9Pressed() override;
+  bool OwnPageKey(WORD key, TShiftState shift) override;
+  void ShowBatteryLevel(int imageIndex) override;
   void ArrangeDetailedPanels(int left) override;
   void StartEntriesAfresh() override;
   void ArrangeFurtherPage(int page) override;

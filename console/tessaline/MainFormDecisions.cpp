@@ -12,8 +12,6 @@ namespace marivo {
 
 namespace {
 
-constexpr TColor SendSilver = 0xC0C0C0;
-
 TDecisionFlags RowFlags(const TStringGrid& grid, int row) {
   TDecisionFlags flags;
   for (int i = 0; i < DecisionCount; ++i)
@@ -68,8 +66,7 @@ void TMainForm::GridDATCSelectCell(TObject*, int ACol, int ARow, bool& CanSelect
   auto& send = *ButtonSendScore;
   send.SetTag(1);
   send.Click();
-  send.SetCaption("Send / Enter");
-  send.SetColor(SendSilver);
+  ResetSendButton(send, "Send / Enter");
 }
 
 void TMainForm::GridDATCMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {

@@ -12,7 +12,6 @@ namespace marivo {
 namespace {
 
 constexpr TColor CursorColour = 0x008000;
-constexpr TColor SendSilver = 0xC0C0C0;
 
 // In the order of the role table.
 constexpr TRolePage RolePages[] = {
@@ -24,11 +23,6 @@ constexpr TRolePage RolePages[] = {
     {TRoleKind::Referee, RefereePage, nullptr, false, std::nullopt, nullptr, false},
     {TRoleKind::TechnicalController, DATCPage, &TMainForm::PanelDATC, false, false, "DTC", false},
 };
-
-void MoveTo(TControl& control, TWinControl& parent) {
-  control.SetParent(&parent);
-  control.BringToFront();
-}
 
 } // namespace
 
@@ -185,7 +179,7 @@ void TMainForm::AdvanceCursor() {
   }
 }
 
-void TMainForm::ScoreKeypadEntry(int value) {
+void TMainForm::KeypadEntry(int value) {
   if (Page() == DetailedPage) {
     KeepCursorInRange();
     if (ImpressionJudging()) {
@@ -219,9 +213,7 @@ void TMainForm::ScoreKeypadEntry(int value) {
 void TMainForm::TimeKeypadEntry(int value) {
   if (Page() == DetailedPage)
     return;
-  auto& send = *ButtonSendTime;
-  send.SetCaption("Send / Enter");
-  send.SetColor(SendSilver);
+  ResetSendButton(*ButtonSendTime, "Send / Enter");
   HideConfirmation();
   if (Page() == TimersPage)
     TimeEntry(value, IntToStr(value));
@@ -232,7 +224,7 @@ void TMainForm::SetImpressionScore(int field, const std::string& text) {
 }
 
 void TMainForm::DETSCOREClick(TObject* Sender) {
-  ScoreKeypadEntry(static_cast<int>(dynamic_cast<TComponent&>(*Sender).Tag()));
+  KeypadEntry(static_cast<int>(dynamic_cast<TComponent&>(*Sender).Tag()));
 }
 
 void TMainForm::FinalScoreClick(TObject* Sender) {

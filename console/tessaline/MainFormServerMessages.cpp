@@ -33,12 +33,8 @@ public:
 };
 
 void ShowAthletes(const TServerView& view, const std::string&, const std::string& payload) {
-  for (TMVWSpeedButton* button :
-       {view.Form.ButtonSendTime, view.Form.ButtonSendScore, view.Form.ButtonSendHJ}) {
-    button->SetCaption("Send / Enter");
-    button->SetColor(clSilver);
-  }
-  view.Form.HideConfirmation();
+  view.Form.ResetSendButton(*view.Form.ButtonSendScore, "Send / Enter");
+  view.Form.ResetSendButtons("Send / Enter");
 
   const TAthletes athletes = ParseAthletes(payload);
   view.Form.LabelStart->SetCaption(athletes.StartOrder);
@@ -118,13 +114,10 @@ void ShowFinalScores(const TServerView& view, const std::string&, const std::str
     view.Form.ScoreEdit->SetCaption(STCTotalText(counts[0], counts[1], counts[2]));
     SetRefereeFootRows(referee, RefereeColumn(n), 3, items);
   } else if (kind == TRoleKind::TimeKeeper) {
-    view.Form.WalkOnTime->SetCaption(items[0]);
-    view.Form.DeckTime->SetCaption(items[1]);
-    view.Form.RoutineTime->SetCaption(items[2]);
+    view.Form.ShowTimes(items);
     view.Form.SelectWalkOnTime();
   } else if (kind == TRoleKind::Referee) {
-    view.Form.TimePenalty->SetCaption(items[0]);
-    view.Form.TechnicalPenalty->SetCaption(items[1]);
+    view.Form.ShowPenalties(items);
   }
 }
 
@@ -199,16 +192,7 @@ void ShowDecisionSheet(const TServerView& view, const std::string&, const std::s
 
 void ShowEventInfo(const TServerView& view, const std::string&, const std::string& payload) {
   const TEventInfo event = ParseEventInfo(payload);
-  const std::optional<int> discipline = FindDisciplineIndex(event.Discipline);
-  if (discipline) {
-    auto& selection = *view.Form.DisciplineSelection;
-    if (selection.ItemIndex() != *discipline) {
-      view.Form.CloseUnsentConfirmation();
-      // Assigning the index is silent, so the discipline change is run here.
-      selection.SetItemIndex(*discipline);
-      view.Form.DisciplineSelectionChange(&selection, *discipline);
-    }
-  }
+  const std::optional<int> discipline = view.Form.FollowEventDiscipline(event.Discipline);
   // The judges and the synchronization controllers score on the page of the event's discipline.
   const std::optional<TRoleKind> kind = view.Kind();
   const bool scoring = kind == TRoleKind::ElementJudge || kind == TRoleKind::ImpressionJudge ||
@@ -252,17 +236,13 @@ void AddRelayedSTCEvent(const TServerView& view, const std::string& role,
 void ShowReceipt(const TServerView& view, const std::string&, const std::string& payload) {
   if (ParseReceiptAddressee(payload) != view.Form.OwnRoleCode)
     return;
-  view.Form.ButtonSendTime->SetCaption("Thank You");
   if (view.Page() == DATCPage) {
     view.Form.ButtonSendScore->SetCaption("Thank You");
     view.Form.ButtonSendScore->SetColor(clLime);
   }
-  view.Form.ButtonSendHJ->SetCaption("Thank You");
   TStringGrid& confirm = *view.Form.GridConfirm;
-  if (view.Form.MarkScoreReceived() && confirm.Visible())
+  if (view.Form.ThankForReceipt() && confirm.Visible())
     confirm.Repaint();
-  view.Form.ButtonSendTime->SetColor(clGreen);
-  view.Form.ButtonSendHJ->SetColor(clGreen);
 }
 
 void ShowRelayedScore(const TServerView& view, const std::string& role,
@@ -281,12 +261,9 @@ void ShowRelayedScore(const TServerView& view, const std::string& role,
   } else if (kind == TRoleKind::SynchronizationController) {
     SetRefereeFootRows(referee, RefereeColumn(sender), 3, items);
   } else if (kind == TRoleKind::TimeKeeper) {
-    view.Form.WalkOnTime->SetCaption(items[0]);
-    view.Form.DeckTime->SetCaption(items[1]);
-    view.Form.RoutineTime->SetCaption(items[2]);
+    view.Form.ShowTimes(items);
   } else if (kind == TRoleKind::Referee) {
-    view.Form.TimePenalty->SetCaption(items[0]);
-    view.Form.TechnicalPenalty->SetCaption(items[1]);
+    view.Form.ShowPenalties(items);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace marivo {
 
@@ -10,8 +11,9 @@ struct TBatteryReading {
   std::string Caption;
 };
 
-// What the battery read-out shows for a percentage as the system reports it (255: unknown);
-// nothing for values the system should not report.
-std::optional<TBatteryReading> ReadBatteryPercentage(int percentage);
+// What the battery read-out shows for a percentage as the system reports it (255: unknown),
+// the number followed by percentSign; nothing for values the system should not report.
+std::optional<TBatteryReading> ReadBatteryPercentage(int percentage,
+                                                     std::string_view percentSign = "%");
 
 } // namespace marivo

@@ -8,11 +8,11 @@ namespace {
 
 std::string FractionDigits(int value) {
   switch (value) {
-  case 20:
+  case KeyPoint00:
     return "00";
-  case 30:
+  case KeyPoint25:
     return "25";
-  case 40:
+  case KeyPoint50:
     return "50";
   default:
     return "75";
@@ -28,7 +28,7 @@ std::string WithFraction(const std::string& text, int value) {
 } // namespace
 
 bool IsFractionKey(int value) {
-  return value == 20 || value == 30 || value == 40 || value == 50;
+  return value == KeyPoint00 || value == KeyPoint25 || value == KeyPoint50 || value == KeyPoint75;
 }
 
 std::string ScoreAfterKey(const std::string& text, int value) {

@@ -8,6 +8,10 @@ namespace marivo {
 // 50 ".75".
 constexpr int KeyClear = -1;
 constexpr int KeyTen = 10;
+constexpr int KeyPoint00 = 20;
+constexpr int KeyPoint25 = 30;
+constexpr int KeyPoint50 = 40;
+constexpr int KeyPoint75 = 50;
 bool IsFractionKey(int value);
 
 // A score field on the detailed page after one key: a digit starts d.00, 10 gives 10.00, a
