@@ -356,14 +356,16 @@ TEST_F(Scoring, AnotherAthleteStartsTheTimesAfresh) {
   };
   ConnectAs(16);
   Receive(athlete("0012"));
-  for (const char* key : {"TIMESCORE1", "TIMESCORE2", "TIMESCORE3", "TIMESCORE4"})
-    Press(key);
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(test::PressKeys({'1', '2', '3', '4', VK_RETURN}));
+  Receive(ServerFrame("TX", "TIME" + std::string(1, DC1)));
   Receive(athlete("0012"));
   EXPECT_EQ(Label("WalkOnTime").Caption(), "1:23.4");
   Receive(athlete("0013"));
-  for (const char* key : {"TIMESCORE4", "TIMESCORE5", "TIMESCORE3"})
-    Press(key);
-  EXPECT_EQ(Label("WalkOnTime").Caption(), "0:45.3");
+  ASSERT_TRUE(test::PressKeys({'4', '5', '3', VK_RETURN}));
+  EXPECT_EQ(NewFrames().back(), ConsoleFrame("TIME", "0:45.3\x11"
+                                                     "0:00.0\x12"
+                                                     "0:00.0\x13"));
 }
 
 TEST_F(Scoring, AnotherAthleteStartsTheElementScoresAfresh) {
