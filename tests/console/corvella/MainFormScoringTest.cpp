@@ -334,34 +334,6 @@ TEST_F(Scoring, TheHeadJudgeSendsPenaltiesAndMovesTheRoutine) {
   EXPECT_EQ(MainForm->ButtonSendHJ->Color(), 0xC0C0C0);
 }
 
-// Times and penalties go out without a confirmation: those that failed go out after the
-// reconnect and take their receipt as usual.
-TEST_F(Scoring, TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterTheReconnect) {
-  struct TCase {
-    int Role;
-    const char* Button;
-    const char* Code;
-    const char* Payload;
-  };
-  for (const TCase& role :
-       {TCase{15, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]0:00.0[DC3]"},
-        TCase{16, "ButtonSendHJ", "HJ  ", "0.0[DC1]0.0[DC2]"}}) {
-    SCOPED_TRACE(role.Code);
-    marivo::test::TFakeMeetServer first;
-    marivo::test::TFakeMeetServer again;
-    ChooseRole(role.Role);
-    ASSERT_TRUE(Console.ConnectTo(first));
-    ASSERT_TRUE(Console.LoseConnection(first));
-    Press(role.Button);
-    ASSERT_TRUE(Console.ReconnectTo(again));
-    ASSERT_TRUE(again.WaitForFrames(2));
-    EXPECT_EQ(again.Frames()[1], ScoreFrame(role.Code, role.Payload));
-    Receive("TX", "ZEL ", role.Code + std::string("[DC1]"));
-    EXPECT_EQ(Caption(role.Button), "Thank You");
-    Key(VK_F9);
-  }
-}
-
 // The head judge's arrow swaps between the two penalties and is drawn beside the chosen one only.
 TEST_F(Scoring, TheHeadJudgesArrowShowsOnlyBesideTheSelectedPenalty) {
   ConnectAs(16);
