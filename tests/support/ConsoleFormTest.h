@@ -5,6 +5,7 @@
 #include "tests/support/FakeMeetServer.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/ShippedForms.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -13,6 +14,8 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,14 +38,15 @@ struct TSentAtOnce {
 };
 
 // What the shared form does alike in both consoles, tested once over each. Traits, given by each
-// console's test program, says what differs: FolderPrefix, RoleCount, StoredRole (the
-// role a confirmed exit keeps), PickedRole with PickedPage and PickedLabel (the judge's label
-// its page shows, or nullptr), RoutineClock (a timer of the console's own that a confirmed exit
-// stops, or nullptr) and SentAtOnce.
-template <class Traits> class ConsoleForm : public ConsoleTest {
+// console's test program, says what differs: FolderPrefix, RoleCount, StoredRole (the role a
+// confirmed exit keeps), PickedRole with PickedPage and PickedLabel (the judge's label its page
+// shows, or nullptr), RoutineClock (a timer of the console's own that a confirmed exit stops, or
+// nullptr), SentAtOnce, TimeKeeper, PenaltiesRole (the role that gives penalties, where one
+// does) and TenOnATime (what X makes of a time, or nullptr where it only shifts in).
+template <class Traits> class ConsoleForm : public MeetServerTest<> {
 protected:
   void SetUp() override {
-    ConsoleTest::SetUp();
+    MeetServerTest::SetUp();
     StartConsole();
   }
 
@@ -169,9 +173,77 @@ TYPED_TEST_P(ConsoleForm, TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterThe
   }
 }
 
+TYPED_TEST_P(ConsoleForm, TheTimeKeeperTypesTimesAndSendsThemAtOnce) {
+  TConsoleForm& form = this->Form();
+  this->Console.ChooseLocalServer();
+  this->ConnectAs(TypeParam::TimeKeeper);
+  this->NewFrames();
+  ASSERT_EQ(this->Page(), TimersPage);
+  for (const char* key : {"TIMESCORE4", "TIMESCORE5", "TIMESCORE3"})
+    this->Press(key);
+  this->Key(VK_NEXT);
+  this->Key('2');
+  this->Key(VK_NEXT);
+  if (TypeParam::TenOnATime) {
+    this->Key('X');
+    EXPECT_EQ(form.RoutineTime->Caption(), TypeParam::TenOnATime);
+    this->Key(VK_ESCAPE);
+  }
+  this->template Part<TMVWSimpleLabel>("LabelRoutineTime").Click();
+  this->Press("TIMESCORE3");
+  for (WORD key : {'1', '0', '7'})
+    this->Key(key);
+  EXPECT_EQ(form.WalkOnTime->Caption(), "0:45.3");
+  EXPECT_EQ(form.DeckTime->Caption(), "0:00.2");
+  EXPECT_EQ(form.RoutineTime->Caption(), "3:10.7");
+  this->Key(VK_RETURN);
+  EXPECT_EQ(this->NewFrames(),
+            std::vector<std::string>{Frame("SD", "TIME", "0:45.3[DC1]0:00.2[DC2]3:10.7[DC3]")});
+  EXPECT_FALSE(form.ScoreConfirmMain->Visible());
+  this->Press("ButtonSendScore");
+  EXPECT_FALSE(form.ScoreConfirmMain->Visible())
+      << "no confirmation panel lives on the Timers page";
+}
+
+// An arrow moves beside the time, or the penalty, chosen and is drawn there alone: no trail
+// where it was.
+TYPED_TEST_P(ConsoleForm, TheArrowShowsOnlyBesideTheSelectedTimeOrPenalty) {
+  struct TStep {
+    WORD Key;
+    int Tag;
+  };
+  const auto expectArrowAlone = [this](TMVWLImage& arrow, std::initializer_list<TStep> steps) {
+    HWND parent = arrow.Parent()->Handle();
+    const RECT column{arrow.Left(), 0, arrow.Left() + arrow.Width(), arrow.Parent()->Height()};
+    for (const TStep& step : steps) {
+      if (step.Key)
+        this->Key(step.Key);
+      ASSERT_EQ(arrow.Tag(), step.Tag);
+      // Only what the move itself asked to repaint is painted.
+      RedrawWindow(parent, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      const auto green = CountColorInRows(ScreenPixels(parent, column), arrow.Width(), arrow.Top(),
+                                          arrow.Top() + arrow.Height(), RGB(0, 0xA0, 0));
+      EXPECT_GT(green.Inside, 500) << "no arrow beside field " << step.Tag;
+      EXPECT_EQ(green.Outside, 0) << "a trail after moving to field " << step.Tag;
+    }
+  };
+  this->ShowPage(TimersPage);
+  expectArrowAlone(
+      *this->Form().Arrow,
+      {{0, 1}, {VK_NEXT, 2}, {VK_NEXT, 3}, {VK_NEXT, 1}, {VK_PRIOR, 3}, {VK_PRIOR, 2}});
+  if (!TypeParam::PenaltiesRole)
+    return;
+  this->Console.ChooseLocalServer();
+  this->ConnectAs(*TypeParam::PenaltiesRole);
+  ASSERT_EQ(this->Page(), RefereePage);
+  expectArrowAlone(*this->Form().HJArrow, {{0, 4}, {VK_NEXT, 5}, {VK_NEXT, 4}, {VK_NEXT, 5}});
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ConsoleForm, ConfirmedExitWritesTheSettingsTheNextStartReads,
                             RolePickedWithTheMouseIsTheRoleThatConnects,
                             EveryShippedFormWritesBackAsItsFileHasIt,
-                            TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterTheReconnect);
+                            TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterTheReconnect,
+                            TheTimeKeeperTypesTimesAndSendsThemAtOnce,
+                            TheArrowShowsOnlyBesideTheSelectedTimeOrPenalty);
 
 } // namespace marivo::test
