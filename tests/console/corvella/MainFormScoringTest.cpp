@@ -2,7 +2,6 @@
 // server in the test process on 127.0.0.1.
 #include "tests/console/corvella/CorvellaFixture.h"
 #include "tests/support/AfterEvents.h"
-#include "tests/support/ScreenPixels.h"
 
 namespace marivo::corvella {
 namespace {
@@ -332,74 +331,6 @@ TEST_F(Scoring, TheHeadJudgeSendsPenaltiesAndMovesTheRoutine) {
   Key('1');
   EXPECT_EQ(MainForm->ButtonSendHJ->Caption(), "Send");
   EXPECT_EQ(MainForm->ButtonSendHJ->Color(), 0xC0C0C0);
-}
-
-// Times and penalties go out without a confirmation: those that failed go out after the
-// reconnect and take their receipt as usual.
-TEST_F(Scoring, TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterTheReconnect) {
-  struct TCase {
-    int Role;
-    const char* Button;
-    const char* Code;
-    const char* Payload;
-  };
-  for (const TCase& role :
-       {TCase{15, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]0:00.0[DC3]"},
-        TCase{16, "ButtonSendHJ", "HJ  ", "0.0[DC1]0.0[DC2]"}}) {
-    SCOPED_TRACE(role.Code);
-    marivo::test::TFakeMeetServer first;
-    marivo::test::TFakeMeetServer again;
-    ChooseRole(role.Role);
-    ASSERT_TRUE(Console.ConnectTo(first));
-    ASSERT_TRUE(Console.LoseConnection(first));
-    Press(role.Button);
-    ASSERT_TRUE(Console.ReconnectTo(again));
-    ASSERT_TRUE(again.WaitForFrames(2));
-    EXPECT_EQ(again.Frames()[1], ScoreFrame(role.Code, role.Payload));
-    Receive("TX", "ZEL ", role.Code + std::string("[DC1]"));
-    EXPECT_EQ(Caption(role.Button), "Thank You");
-    Key(VK_F9);
-  }
-}
-
-// The head judge's arrow swaps between the two penalties and is drawn beside the chosen one only.
-TEST_F(Scoring, TheHeadJudgesArrowShowsOnlyBesideTheSelectedPenalty) {
-  ConnectAs(16);
-  ASSERT_EQ(Page(), RefereePage);
-  auto& arrow = *MainForm->HJArrow;
-  HWND parent = arrow.Parent()->Handle();
-  const RECT column{arrow.Left(), 0, arrow.Left() + arrow.Width(), 300};
-  for (const int tag : {4, 5, 4, 5}) {
-    if (tag != arrow.Tag())
-      Key(VK_NEXT);
-    ASSERT_EQ(arrow.Tag(), tag);
-    // Only what the move itself asked to repaint is painted.
-    RedrawWindow(parent, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const auto green =
-        marivo::test::CountColorInRows(marivo::test::ScreenPixels(parent, column), arrow.Width(),
-                                       arrow.Top(), arrow.Top() + arrow.Height(), RGB(0, 0xA0, 0));
-    EXPECT_GT(green.Inside, 500) << "no arrow beside penalty " << tag;
-    EXPECT_EQ(green.Outside, 0) << "a trail after moving to penalty " << tag;
-  }
-}
-
-TEST_F(Scoring, TheTimeKeeperTypesTimesAndSendsThemAtOnce) {
-  ConnectAs(15);
-  NewFrames();
-  ASSERT_EQ(Page(), TimersPage);
-  for (const char* key : {"TIMESCORE4", "TIMESCORE5", "TIMESCORE3"})
-    Press(key);
-  Key(VK_NEXT);
-  Key('2');
-  Key(VK_NEXT);
-  Key('X');
-  EXPECT_EQ(MainForm->WalkOnTime->Caption(), "0:45.3");
-  EXPECT_EQ(MainForm->DeckTime->Caption(), "0:00.2");
-  EXPECT_EQ(MainForm->RoutineTime->Caption(), "10.0");
-  Key(VK_RETURN);
-  EXPECT_EQ(NewFrames(),
-            std::vector<std::string>{ScoreFrame("TIME", "0:45.3[DC1]0:00.2[DC2]10.0[DC3]")});
-  EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible());
 }
 
 // Typing goes through the edit's own keys; the after-events check what is left in an edit.

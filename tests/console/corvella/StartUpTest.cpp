@@ -2,8 +2,7 @@
 #include "tests/console/corvella/CorvellaFixture.h"
 
 #include "console/corvella/rules/CorvellaRoles.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/ShippedForms.h"
+#include "tests/support/ConsoleFormTest.h"
 
 namespace marivo::corvella {
 namespace {
@@ -46,37 +45,6 @@ TEST_F(StartUp, TheConsoleOpensWithItsVersionRolesAndConnectionTable) {
   Discipline("TECH");
   EXPECT_EQ(roles.Strings(14), "Judge 5 (Elements)");
   EXPECT_EQ(MainForm->OwnRoleCode, "HJ  ") << "the role is kept through a discipline change";
-}
-
-// Seventeen roles in four columns of five; the official's mouse on one makes the group click and
-// then change, once, and the role picked is the one that connects.
-TEST_F(StartUp, RolePickedWithTheMouseIsTheRoleThatConnects) {
-  auto& roles = *MainForm->ClientChoice;
-  ASSERT_EQ(roles.ButtonCount(), RoleCount);
-  const struct {
-    int Index, Column, Row;
-  } places[] = {{4, 0, 4}, {5, 1, 0}, {14, 2, 4}, {15, 3, 0}, {16, 3, 1}};
-  for (const auto& place : places) {
-    EXPECT_EQ(roles.Buttons(place.Index)->Left(), roles.Buttons(place.Column * 5)->Left());
-    EXPECT_EQ(roles.Buttons(place.Index)->Top(), roles.Buttons(place.Row)->Top());
-  }
-  marivo::test::TMessageRecorder recorder;
-  roles.OnClick = recorder.Noting("ClientChoice", "click");
-  roles.OnChange = recorder.NotingChange("ClientChoice", roles.OnChange);
-
-  for (int click = 0; click < 2; ++click)
-    marivo::test::ClickWithMouse(*roles.Buttons(16));
-  EXPECT_EQ(recorder.Sequence(),
-            (std::vector<std::string>{"ClientChoice.click", "ClientChoice.change 16"}));
-  EXPECT_EQ(MainForm->RoleCaption, "Head Judge");
-  EXPECT_EQ(MainForm->OwnRoleCode, "HJ  ");
-
-  Console.ChooseLocalServer();
-  marivo::test::TFakeMeetServer server;
-  ASSERT_TRUE(Console.ConnectTo(server));
-  EXPECT_EQ(server.Frames()[0], Frame("CC", "HJ  ", "Head Judge"));
-  EXPECT_EQ(MainForm->LastRoleIndex, 16);
-  EXPECT_EQ(Page(), RefereePage);
 }
 
 TEST_F(StartUp, F5ShowsTheWholeDetailsPanelAndTheChatGoesOut) {
@@ -130,28 +98,26 @@ TEST_F(StartUp, F9ReturnsToTheOpeningPageAndNeverExits) {
   EXPECT_TRUE(server.WaitForClientClose());
 }
 
-TEST_F(StartUp, ConfirmedExitWritesTheSettingsTheNextStartReads) {
-  ChooseRole(16);
-  MainForm->SetBounds(40, 30, 1200, 700);
-  MainForm->Close();
-  ASSERT_EQ(Boxes.size(), 1u);
-  EXPECT_EQ(Boxes[0].Text, "Press OK to confirm you want to exit this program.");
-  EXPECT_TRUE(Console.App().Terminated());
-  Console.Close();
-
-  Console.Start();
-  MainForm->Show();
-  MainForm->Timer1Timer(MainForm);
-  EXPECT_EQ(MainForm->ClientChoice->ItemIndex(), 16);
-  EXPECT_EQ(MainForm->OwnRoleCode, "HJ  ");
-  EXPECT_EQ(MainForm->Left(), 40);
-  EXPECT_EQ(MainForm->Width(), 1200);
-}
-
-// Each form read from its file writes back what the file says, but for what is known to differ.
-TEST_F(StartUp, EveryShippedFormWritesBackAsItsFileHasIt) {
-  EXPECT_EQ(marivo::test::UnexplainedWriteBackDifferences(), std::vector<std::string>{});
-}
+// What the shared form's tests need to know of Corvella.
+struct CorvellaForm {
+  static constexpr const char* FolderPrefix = "marivo-corvella-";
+  static constexpr int RoleCount = corvella::RoleCount;
+  static constexpr test::TRoleSeen StoredRole{16, "HJ  ", "Head Judge"};
+  static constexpr test::TRoleSeen PickedRole{16, "HJ  ", "Head Judge"};
+  static constexpr int PickedPage = RefereePage;
+  static constexpr const char* PickedLabel = nullptr;
+  static constexpr const char* RoutineClock = nullptr;
+  static constexpr int TimeKeeper = 15;
+  static constexpr std::optional<int> PenaltiesRole = 16;
+  static constexpr const char* TenOnATime = "10.0";
+  static constexpr test::TSentAtOnce SentAtOnce[] = {
+      {15, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"},
+      {16, "ButtonSendHJ", "HJ  ", "0.0[DC1]0.0[DC2]"}};
+};
 
 } // namespace
 } // namespace marivo::corvella
+
+namespace marivo::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Corvella, ConsoleForm, corvella::CorvellaForm);
+} // namespace marivo::test

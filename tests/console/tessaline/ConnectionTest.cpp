@@ -209,23 +209,6 @@ TEST_F(Connection, EveryWayBackToTheOpeningPageStopsAPendingReconnect) {
   }
 }
 
-// The time keeper's times go out without a confirmation: those that failed go out after the
-// reconnect and take their receipt as usual.
-TEST_F(Connection, TimesThatFailedToGoOutAreSentAgainAfterTheReconnect) {
-  test::TFakeMeetServer server;
-  ChooseRole(16);
-  ConnectTo(server);
-  ASSERT_TRUE(Console.LoseConnection(server));
-  MainForm->RoutineTime->SetCaption("1:23.4");
-  NamedComponent<TControl>(*MainForm, "ButtonSendTime").Click();
-  test::TFakeMeetServer again;
-  ASSERT_TRUE(Console.ReconnectTo(again));
-  ASSERT_TRUE(again.WaitForFrames(2));
-  EXPECT_EQ(again.Frames()[1], Frame("SD", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"));
-  Receive("TX", "ZEL ", "TIME[DC1]");
-  EXPECT_EQ(MainForm->ButtonSendTime->Caption(), "Thank You");
-}
-
 // The referee never sends a score, yet sees the connection go, and the moves that could not leave
 // go out after the one reconnect, each in its order.
 TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndFailedMovesGoOutAfterIt) {

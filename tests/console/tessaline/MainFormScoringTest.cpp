@@ -12,7 +12,6 @@
 #include "tests/support/ConsoleTest.h"
 #include "tests/support/FakeMeetServer.h"
 #include "tests/support/MessagePump.h"
-#include "tests/support/ScreenPixels.h"
 #include "widgets/foundation/MVWApplication.h"
 
 #include <gtest/gtest.h>
@@ -326,28 +325,6 @@ TEST_F(Scoring, AThousandKeypadCyclesLeaveNoGdiObjectNorTimerBehind) {
   EXPECT_EQ(hoverChecks, 1000) << "each hover kept its check in the pool over a tick";
 }
 
-TEST_F(Scoring, TheTimeKeeperSendsTimesAtOnce) {
-  ConnectAs(16);
-  EXPECT_EQ(NamedComponent<TNotebook>(*MainForm, "_Notebook").PageIndex(), 3);
-  for (const char* key : {"TIMESCORE4", "TIMESCORE5", "TIMESCORE3"})
-    Press(key);
-  Key(VK_NEXT);
-  Press("TIMESCORE2");
-  Label("LabelRoutineTime").Click();
-  for (WORD key : {'3', '1', '0', '7'})
-    Key(key);
-  EXPECT_EQ(Label("WalkOnTime").Caption(), "0:45.3");
-  EXPECT_EQ(Label("DeckTime").Caption(), "0:00.2");
-  EXPECT_EQ(Label("RoutineTime").Caption(), "3:10.7");
-  Key(VK_RETURN);
-  EXPECT_EQ(LastSent(), ConsoleFrame("TIME", "0:45.3\x11"
-                                             "0:00.2\x12"
-                                             "3:10.7\x13"));
-  EXPECT_FALSE(Confirmation().Visible());
-  Press("ButtonSendScore");
-  EXPECT_FALSE(Confirmation().Visible()) << "no confirmation panel lives on the Timers page";
-}
-
 // The time keeper picks a time by clicking the time itself or its title with the mouse.
 // The next athlete's entries begin empty; the one shown again, as after a reconnect, keeps them.
 TEST_F(Scoring, AnotherAthleteStartsTheTimesAfresh) {
@@ -537,31 +514,6 @@ TEST_F(Scoring, TheTimeKeepersKeysActOnceAndTheServersTimesReturnToTheWalkOnTime
   EXPECT_EQ(Label("DeckTime").Caption(), "0:00.0");
   EXPECT_EQ(arrow.Tag(), 1);
   EXPECT_EQ(arrow.Top(), 16);
-}
-
-// The arrow moves beside the field chosen and is drawn there alone: no trail where it was.
-TEST_F(Scoring, TheArrowShowsOnlyBesideTheSelectedTime) {
-  MainForm->_Notebook->SetPageIndex(TimersPage);
-  auto& arrow = NamedComponent<TMVWLImage>(*MainForm, "Arrow");
-  HWND parent = arrow.Parent()->Handle();
-  const RECT column{arrow.Left(), 0, arrow.Left() + arrow.Width(), 400};
-  const int width = column.right - column.left;
-  const struct {
-    WORD Key;
-    int Tag;
-  } steps[] = {{0, 1}, {VK_NEXT, 2}, {VK_NEXT, 3}, {VK_NEXT, 1}, {VK_PRIOR, 3}, {VK_PRIOR, 2}};
-  for (const auto& step : steps) {
-    if (step.Key)
-      Key(step.Key);
-    ASSERT_EQ(arrow.Tag(), step.Tag);
-    // Only what the move itself asked to repaint is painted.
-    RedrawWindow(parent, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const auto green =
-        test::CountColorInRows(test::ScreenPixels(parent, column), width, arrow.Top(),
-                               arrow.Top() + arrow.Height(), RGB(0, 0xA0, 0));
-    EXPECT_GT(green.Inside, 500) << "no arrow beside field " << step.Tag;
-    EXPECT_EQ(green.Outside, 0) << "a trail after moving to field " << step.Tag;
-  }
 }
 
 // A difficulty controller's every touch goes out at once as work in progress; Send closes the

@@ -9,12 +9,11 @@
 #include "platform/net/Winsock.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/ui/Application.h"
+#include "tests/support/ConsoleFormTest.h"
 #include "tests/support/ConsoleTest.h"
 #include "tests/support/FakeMeetServer.h"
 #include "tests/support/MessagePump.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/ScreenPixels.h"
-#include "tests/support/ShippedForms.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -365,41 +365,6 @@ TEST_F(Tessaline, DisciplineChangeRelabelsTheRolesAndKeepsTheChosenOne) {
   EXPECT_EQ(Roles().ItemIndex(), 13);
 }
 
-// The official's mouse on a role: the group clicks, then changes, once for each new role, and
-// the role state follows the change, so the role picked is the one that connects.
-TEST_F(Tessaline, RolePickedWithTheMouseIsTheRoleThatConnects) {
-  StartConsole();
-  Console.ChooseLocalServer();
-  auto& roles = Roles();
-  ASSERT_EQ(roles.ButtonCount(), 20);
-  EXPECT_EQ(roles.Buttons(19)->Left(), roles.Buttons(15)->Left()) << "four columns of five";
-  EXPECT_EQ(roles.Buttons(19)->Top(), roles.Buttons(4)->Top());
-  test::TMessageRecorder recorder;
-  roles.OnClick = recorder.Noting("ClientChoice", "click");
-  roles.OnChange = recorder.NotingChange("ClientChoice", roles.OnChange);
-  const std::vector<std::string> pickedSTC2{"ClientChoice.click", "ClientChoice.change 11"};
-
-  PickRole("STC 2");
-  EXPECT_EQ(recorder.Sequence(), pickedSTC2);
-  EXPECT_EQ(MainForm->RoleCaption, "STC 2");
-  EXPECT_EQ(MainForm->OwnRoleCode, "J12 ");
-
-  recorder.Clear();
-  PickRole("STC 2");
-  roles.SetItemIndex(3);
-  EXPECT_TRUE(recorder.Sequence().empty()) << "the chosen role again, or a role set in code";
-  EXPECT_EQ(MainForm->OwnRoleCode, "J12 ");
-  PickRole("STC 2");
-  EXPECT_EQ(recorder.Sequence(), pickedSTC2);
-
-  test::TFakeMeetServer server;
-  ASSERT_TRUE(Console.ConnectTo(server));
-  EXPECT_EQ(server.Frames()[0], test::Frame("CC", "J12 ", "STC 2"));
-  EXPECT_EQ(MainForm->LastRoleIndex, 11);
-  EXPECT_EQ(Part<TNotebook>("_Notebook").PageIndex(), 5);
-  EXPECT_EQ(Part<TControl>("JudgeNum").Caption(), "STC 2");
-}
-
 // The server's technical routine puts a carriage return into the impression roles: they show on
 // two lines, and the role picked goes out with it.
 TEST_F(Tessaline, ImpressionRolesOfATechnicalRoutineShowOnTwoLinesAndConnectAsShown) {
@@ -510,38 +475,6 @@ TEST_F(Tessaline, CancellingTheExitQuestionKeepsTheConsoleButStopsTheRoutineCloc
   EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "a cancelled exit wrote settings";
 }
 
-TEST_F(Tessaline, ConfirmedExitWritesTheSettingsTheNextStartReads) {
-  StartConsole();
-  MainForm->SetBounds(30, 20, 1100, 700);
-  PickRole("Judge 5 (Elements)");
-  ASSERT_EQ(Roles().ItemIndex(), 4);
-  Part<TTimer>("TimerRoutine").SetEnabled(true);
-  Answer = IDOK;
-  MainForm->Close();
-  ASSERT_EQ(Boxes.size(), 1u);
-  EXPECT_TRUE(Console.App().Terminated());
-  EXPECT_FALSE(TimerOn("TimerPowerMeter"));
-  EXPECT_FALSE(TimerOn("TimerRoutine"));
-
-  ASSERT_TRUE(std::filesystem::exists(SettingsFile()));
-  TIniFile ini(SettingsFile());
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Left", -1), 30);
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Top", -1), 20);
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Width", -1), 1100);
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Height", -1), 700);
-  EXPECT_EQ(ini.ReadString("Synchro", "LastIP", ""), "This Computer");
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Who", -1), 4);
-
-  Console.Close();
-  StartConsole();
-  EXPECT_EQ(MainForm->Left(), 30);
-  EXPECT_EQ(MainForm->Top(), 20);
-  EXPECT_EQ(MainForm->Width(), 1100);
-  EXPECT_EQ(MainForm->Height(), 700);
-  EXPECT_EQ(MainForm->OwnRoleCode, "J5  ");
-  EXPECT_EQ(MainForm->RoleCaption, "Judge 5 (Elements)");
-}
-
 // The settings are only a convenience: a console that cannot write them still leaves the
 // server properly and closes.
 TEST_F(Tessaline, ConfirmedExitLeavesTheServerEvenWhenTheSettingsCannotBeWritten) {
@@ -620,12 +553,6 @@ TEST_F(Tessaline, F9AsksToExitOnlyOnTheOpeningPage) {
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
-// Each form read from its file writes back what the file says, but for what is known to differ.
-TEST_F(Tessaline, EveryShippedFormWritesBackAsItsFileHasIt) {
-  Console.Start();
-  EXPECT_EQ(test::UnexplainedWriteBackDifferences(), std::vector<std::string>{});
-}
-
 // An official without a mouse starts on the roles and reaches the servers with Tab.
 TEST_F(Tessaline, TheActivatedConsoleTakesKeysOnItsOpeningPage) {
   StartConsole();
@@ -641,5 +568,25 @@ TEST_F(Tessaline, TheActivatedConsoleTakesKeysOnItsOpeningPage) {
   EXPECT_NE(GetFocus(), Part<TWinControl>("PanelMain").Handle()) << "the logo's panel";
 }
 
+// What the shared form's tests need to know of Tessaline.
+struct TessalineForm {
+  static constexpr const char* FolderPrefix = "marivo-tessaline-";
+  static constexpr int RoleCount = 20;
+  static constexpr test::TRoleSeen StoredRole{4, "J5  ", "Judge 5 (Elements)"};
+  static constexpr test::TRoleSeen PickedRole{11, "J12 ", "STC 2"};
+  static constexpr int PickedPage = 5;
+  static constexpr const char* PickedLabel = "STC 2";
+  static constexpr const char* RoutineClock = "TimerRoutine";
+  static constexpr int TimeKeeper = 16;
+  static constexpr std::optional<int> PenaltiesRole = std::nullopt;
+  static constexpr const char* TenOnATime = nullptr;
+  static constexpr test::TSentAtOnce SentAtOnce[] = {
+      {16, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"}};
+};
+
 } // namespace
 } // namespace marivo
+
+namespace marivo::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Tessaline, ConsoleForm, TessalineForm);
+} // namespace marivo::test
