@@ -43,4 +43,9 @@ bool PressKeys(std::initializer_list<WORD> keys, bool shift = false);
 // its own window or, for a window-less control, through its parent's. The mouse then moves away.
 void ClickWithMouse(TControl& control);
 
+// Taps as a touch screen gives them, at a point of the control (in its client coordinates): all
+// sent at once, so that two come within the double-click time however busy the machine is, to
+// whatever window is under the point when each arrives; false when they were not all handled.
+bool Tap(TControl& control, POINT at, int times);
+
 } // namespace marivo::test
