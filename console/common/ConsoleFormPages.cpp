@@ -4,6 +4,7 @@
 #include "console/common/rules/ScoreEntry.h"
 #include "platform/net/TcpClient.h"
 #include "platform/rtl/TextUtils.h"
+#include "platform/ui/Application.h"
 
 #include <algorithm>
 #include <array>
@@ -152,6 +153,9 @@ void TConsoleForm::FormResize(TObject*) {
 }
 
 void TConsoleForm::_NotebookPageChanged(TObject*) {
+  // The second tap of a double tap on Home would otherwise pick the role now under the finger.
+  if (Page() == OpeningPage && Application)
+    Application->EndTapGesture();
   ArrangePage();
 }
 

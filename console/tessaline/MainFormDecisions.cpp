@@ -76,8 +76,9 @@ void TMainForm::GridDATCMouseDown(TObject*, TMouseButton, TShiftState, int X, in
 void TMainForm::GridDATCDblClick(TObject*) {
   auto& grid = *GridDATC;
   const int row = DATCMouseRow;
+  // A second double click queued behind the one that opened the editor finds it open.
   if (OwnRoleKind() == TRoleKind::TechnicalController || row < 1 || row >= grid.RowCount() ||
-      grid.Cells(1, row) != "HYBRID")
+      grid.Cells(1, row) != "HYBRID" || EditorForm->Visible())
     return;
   EditorForm->EditBMDifficulty->SetText(grid.Cells(DATCColumnDifficulty, row));
   EditorForm->EditBMBonus->SetText(grid.Cells(DATCColumnBonus, row));

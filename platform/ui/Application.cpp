@@ -7,9 +7,62 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 namespace marivo {
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// The tap that ended its gesture; Pressed once the press that followed it was dropped, so that
+// its release goes too.
+struct TEndedTap {
+  DWORD Time;
+  POINT At;
+  bool Pressed;
+};
+std::optional<TEndedTap> EndedTap;
+// The message being dispatched, while it is.
+const MSG* Dispatching = nullptr;
+
+bool IsLeftPress(UINT msg) {
+  return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
+}
+
+bool InEndedGesture(const MSG& message) {
+  if (!EndedTap)
+    return false;
+  if (message.message == WM_LBUTTONUP && EndedTap->Pressed) {
+    EndedTap.reset();
+    return true;
+  }
+  if (!IsLeftPress(message.message))
+    return false;
+  // Signed, as a press stamped a little before the tap's release still belongs to it.
+  const auto elapsed = static_cast<LONG>(message.time - EndedTap->Time);
+  if (elapsed > static_cast<LONG>(GetDoubleClickTime()) ||
+      2 * std::abs(message.pt.x - EndedTap->At.x) > GetSystemMetrics(SM_CXDOUBLECLK) ||
+      2 * std::abs(message.pt.y - EndedTap->At.y) > GetSystemMetrics(SM_CYDOUBLECLK)) {
+    EndedTap.reset();
+    return false;
+  }
+  EndedTap->Pressed = true;
+  return true;
+}
+
+void Dispatch(MSG& message) {
+  if (InEndedGesture(message))
+    return;
+  TranslateMessage(&message);
+  const MSG* outer = std::exchange(Dispatching, &message);
+  DispatchMessageA(&message);
+  Dispatching = outer;
+}
+
+} // namespace
 
 void HandleApplicationException(const std::exception& error) {
   if (Application)
@@ -73,8 +126,7 @@ void TApplication::ProcessMessages() {
       Terminated_ = true;
       return;
     }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    Dispatch(message);
   }
   // With no message left no window is left to paint: the rounds of paints are over now, and
   // what they kept is let go here rather than when their timers come.
@@ -88,8 +140,7 @@ void TApplication::HandleMessage() {
     Terminated_ = true;
     return;
   }
-  TranslateMessage(&message);
-  DispatchMessageA(&message);
+  Dispatch(message);
 }
 
 bool TApplication::Active() const {
@@ -101,6 +152,11 @@ void TApplication::Terminate() {
     return;
   Terminated_ = true;
   PostQuitMessage(0);
+}
+
+void TApplication::EndTapGesture() {
+  if (Dispatching && (IsLeftPress(Dispatching->message) || Dispatching->message == WM_LBUTTONUP))
+    EndedTap = TEndedTap{Dispatching->time, Dispatching->pt, false};
 }
 
 void TApplication::HandleException(const std::exception& error) {

@@ -40,6 +40,10 @@ public:
   void HandleMessage();
   void Terminate();
   bool Terminated() const { return Terminated_; }
+  // The tap being handled changed what lies under the finger: a press within the system's
+  // double-click time and distance of it is the same gesture, and it and its release are dropped
+  // rather than acting on what shows there now.
+  void EndTapGesture();
   // One of the program's windows is the active one: the official is working in it.
   bool Active() const;
 

@@ -433,11 +433,16 @@ void TControl::HandleMouse(TMessage& message) {
     Clicking_ = (ControlStyle_ & csClickEvents) != 0;
     MouseDown(mbLeft, shift, x, y);
     break;
-  case WM_LBUTTONDBLCLK:
+  case WM_LBUTTONDBLCLK: {
+    const unsigned modalShows = TForm::ModalShows();
     if (ControlStyle_ & csClickEvents)
       DblClick();
-    MouseDown(mbLeft, static_cast<TShiftState>(shift | ssDouble), x, y);
+    // A double click that showed a modal form has acted: its press, handled once the form has
+    // closed, would act a second time on what the form left.
+    if (TForm::ModalShows() == modalShows)
+      MouseDown(mbLeft, static_cast<TShiftState>(shift | ssDouble), x, y);
     break;
+  }
   case WM_RBUTTONDOWN:
     MouseDown(mbRight, shift, x, y);
     break;

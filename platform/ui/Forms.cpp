@@ -249,6 +249,7 @@ TModalResult TForm::ShowModal() {
     throw EInvalidOperation("Cannot make a visible window modal");
   ModalResult_ = mrNone;
   Modal_ = true;
+  ++ModalShows_;
   try {
     // The other windows take input again before this one hides, so the one below gets the
     // activation back.

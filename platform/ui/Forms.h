@@ -62,6 +62,9 @@ public:
   // until ModalResult is set, the form is hidden or the application ends (mrCancel); meanwhile
   // the program's other windows take no input.
   TModalResult ShowModal();
+  // How often the program's forms were shown modally: code that ran a handler tells by it
+  // whether the handler showed one.
+  static unsigned ModalShows() { return ModalShows_; }
   TModalResult ModalResult() const { return ModalResult_; }
   void SetModalResult(TModalResult value);
 
@@ -121,6 +124,7 @@ private:
   TPosition Position_ = poDesigned;
   bool KeyPreview_ = false;
   TSizeConstraints Constraints_;
+  static inline unsigned ModalShows_ = 0;
   bool Modal_ = false;
   TModalResult ModalResult_ = mrNone;
   TCanvas Canvas_;

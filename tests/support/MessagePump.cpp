@@ -88,6 +88,19 @@ bool AwayAndBack(HWND form, const std::function<void()>& meanwhile) {
   return PumpUntil([form] { return GetActiveWindow() == form; }) && PumpPosted();
 }
 
+namespace {
+
+// Input comes after the posted messages, and what it brings may be posted again.
+bool HandleInput(UINT first, UINT last) {
+  const bool handled = PumpUntil([first, last] {
+    MSG message;
+    return !PeekMessageA(&message, nullptr, first, last, PM_NOREMOVE);
+  });
+  return handled && PumpPosted();
+}
+
+} // namespace
+
 bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
   std::vector<INPUT> inputs;
   const auto add = [&inputs](WORD key, DWORD flags) {
@@ -105,14 +118,9 @@ bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
   }
   if (shift)
     add(VK_SHIFT, KEYEVENTF_KEYUP);
-  if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
-    return false;
-  // Input comes after the posted messages, and the characters it brings are posted again.
-  const bool handled = PumpUntil([] {
-    MSG message;
-    return !PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
-  });
-  return handled && PumpPosted();
+  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
+             inputs.size() &&
+         HandleInput(WM_KEYFIRST, WM_KEYLAST);
 }
 
 void ClickWithMouse(TControl& control) {
@@ -134,6 +142,36 @@ void ClickCell(TStringGrid& grid, int col, int row) {
   const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
   SendMessageA(grid.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageA(grid.Handle(), WM_LBUTTONUP, 0, at);
+}
+
+bool Tap(TControl& control, POINT at, int times) {
+  // Each event carries its place: the system's echo of an earlier move of the pointer, coming
+  // late, must not move a press elsewhere.
+  const POINT screen = control.ClientToScreen(at);
+  const auto normalized = [](LONG pixel, int metric) {
+    const LONG size = GetSystemMetrics(metric);
+    return (pixel * 65536 + size - 1) / size;
+  };
+  std::vector<INPUT> inputs;
+  for (int i = 0; i < times; ++i)
+    for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT input{};
+      input.type = INPUT_MOUSE;
+      input.mi.dx = normalized(screen.x, SM_CXSCREEN);
+      input.mi.dy = normalized(screen.y, SM_CYSCREEN);
+      input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+      inputs.push_back(input);
+    }
+  POINT before{};
+  GetCursorPos(&before);
+  const bool handled =
+      SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size() &&
+      HandleInput(WM_MOUSEFIRST, WM_MOUSELAST);
+  // The pointer goes back, so that no control looked at later shows the mouse over it: a pixel
+  // aside first, so that whatever echoes still come it ends at most that pixel away.
+  SetCursorPos(before.x + 1, before.y);
+  SetCursorPos(before.x, before.y);
+  return handled && HandleInput(WM_MOUSEFIRST, WM_MOUSELAST);
 }
 
 } // namespace marivo::test

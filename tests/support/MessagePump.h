@@ -47,4 +47,9 @@ void ClickWithMouse(TControl& control);
 // A press and release on the middle of a grid's cell.
 void ClickCell(TStringGrid& grid, int col, int row);
 
+// Taps as a touch screen gives them, at a point of the control (in its client coordinates): all
+// sent at once, so that two come within the double-click time however busy the machine is, to
+// whatever window is under the point when each arrives; false when they were not all handled.
+bool Tap(TControl& control, POINT at, int times);
+
 } // namespace marivo::test

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,39 @@ TEST_F(Connection, EveryWayBackToTheOpeningPageStopsAPendingReconnect) {
     Console.Clock().Advance(2000);
     EXPECT_TRUE(ConnectButton().Enabled());
   }
+}
+
+// A double tap on Home: by its second tap the Opening page shows, and the role button now under
+// the finger is no choice of the official's.
+TEST_F(Connection, TheSecondTapOfADoubleTapOnHomeChoosesNoRole) {
+  MainForm->Show();
+  for (const auto& [role, home] : {std::pair{5, "ButtonHome"}, std::pair{13, "GridDATC"}}) {
+    test::TFakeMeetServer server;
+    ChooseRole(role);
+    ConnectTo(server);
+    Receive("AE", "ZEL ", "1[DC1]0:10-0:20[DC2]TRE[DC2]TRE2a[DC2][DC2]1.5000[DC2]0.0[DC2]");
+    ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+    auto& tapped = NamedComponent<TControl>(*MainForm, home);
+    // The grid's Home is its "<-- Home" cell.
+    const RECT area = role == 13 ? MainForm->GridDATC->CellRect(0, 0)
+                                 : RECT{0, 0, tapped.Width(), tapped.Height()};
+    std::optional<POINT> at;
+    for (int i = 0; i < MainForm->ClientChoice->ButtonCount() && !at; ++i) {
+      TControl& button = *MainForm->ClientChoice->Buttons(i);
+      const POINT corner = tapped.ScreenToClient(button.ClientToScreen(POINT{0, 0}));
+      const RECT under{corner.x, corner.y, corner.x + button.Width(), corner.y + button.Height()};
+      if (RECT both; IntersectRect(&both, &area, &under))
+        at = POINT{(both.left + both.right) / 2, (both.top + both.bottom) / 2};
+    }
+    ASSERT_TRUE(at) << home;
+    ASSERT_TRUE(test::Tap(tapped, *at, 2));
+    EXPECT_EQ(Page(), OpeningPage);
+    EXPECT_EQ(MainForm->ClientChoice->ItemIndex(), role) << home;
+  }
+  // A tap elsewhere at once is a gesture of its own.
+  TControl& judge2 = *MainForm->ClientChoice->Buttons(1);
+  ASSERT_TRUE(test::Tap(judge2, POINT{judge2.Width() / 2, judge2.Height() / 2}, 1));
+  EXPECT_EQ(MainForm->RoleCaption, "Judge 2 (Elements)");
 }
 
 // The referee never sends a score, yet sees the connection go, and the moves that could not leave

@@ -110,6 +110,39 @@ protected:
     return true;
   }
 
+  // A difficulty controller's grid, connected to the server, with a TRE row and a hybrid row.
+  bool ShowDecisionGrid(test::TFakeMeetServer& server) {
+    MainForm->Show();
+    MainForm->Timer1Timer(MainForm);
+    ChooseRole(13);
+    Console.ChooseLocalServer();
+    if (!Console.ConnectTo(server))
+      return false;
+    ReceiveElements();
+    MainForm->ShowRolePage();
+    return true;
+  }
+  // The hybrid row's timing tells one list from another.
+  static void ReceiveElements(const std::string& hybridTiming = "0:30-0:40") {
+    const std::string elements = "2[DC1]0:10-0:20[DC2]TRE[DC2]TRE2a[DC2][DC2]1.5000[DC2]0.0[DC2]" +
+                                 hybridTiming + "[DC2]HYBRID[DC2]T5a[DC2][DC2]1.5000[DC2]0.0[DC2]";
+    MainForm->DispatchFrame(test::Frame("AE", "ZEL ", elements));
+  }
+  // A grid row as the controller sees it: declaration, bonus, DD, then the five decisions.
+  static std::vector<std::string> Row(int r) {
+    std::vector<std::string> cells;
+    for (int col : {3, 4, 5, 6, 7, 8, 15, 16})
+      cells.push_back(MainForm->GridDATC->Cells(col, r));
+    return cells;
+  }
+  // The hybrid row once the editor re-declared it.
+  const std::vector<std::string> Redeclared = {"T5a C2c+", "4PC", "2.400", "0", "0", "1", "0", "0"};
+  // The controller's re-declaration in the editor, ending with OK.
+  static TSteps Redeclaring() {
+    return {[] { return Type(EditorForm->EditBMDifficulty, " C2c+"); },
+            [] { return Type(EditorForm->EditBMBonus, "4pc"); }, [] { return Click("ButtonOK"); }};
+  }
+
   test::TTemporaryCurrentFolder Folder{"marivo-editor-"};
 };
 
@@ -271,35 +304,14 @@ TEST_F(Editor, AFileThatCannotBeReadShowsItsErrorAndTheEditorStillOpensEmpty) {
 // A difficulty controller's double click on the grid: only a hybrid row opens the editor, and
 // only a changed declaration is stored, marked for review, for the next decision sheet.
 TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
-  MainForm->Show();
-  MainForm->Timer1Timer(MainForm);
-  MainForm->ClientChoice->SetItemIndex(13);
-  MainForm->ClientChoiceChange(MainForm, 13);
-  Console.ChooseLocalServer();
   test::TFakeMeetServer server;
-  ASSERT_TRUE(Console.ConnectTo(server));
-  std::string elements = "2" + std::string(1, DC1);
-  for (const char* item : {"0:10-0:20", "TRE", "TRE2a", "", "1.5000", "0.0", "0:30-0:40", "HYBRID",
-                           "T5a", "", "1.5000", "0.0"})
-    elements += item + std::string(1, DC2);
-  const auto receiveElements = [&] {
-    MainForm->DispatchFrame(test::Frame("AE", "ZEL ", elements));
-  };
-  receiveElements();
-  MainForm->ShowRolePage();
+  ASSERT_TRUE(ShowDecisionGrid(server));
   TStringGrid& grid = *MainForm->GridDATC;
   grid.SetCells(6, 2, "1");
-  const auto row = [&grid](int r) {
-    std::vector<std::string> cells;
-    for (int col : {3, 4, 5, 6, 7, 8, 15, 16})
-      cells.push_back(grid.Cells(col, r));
-    return cells;
-  };
   using TRow = std::vector<std::string>;
   const TRow received = {"T5a", "", "1.5000", "1", "0", "0", "0", "0"};
-  const TRow redeclared = {"T5a C2c+", "4PC", "2.400", "0", "0", "1", "0", "0"};
   // The double click as the controller makes it: a press on the cell, then the second click.
-  const auto doubleClick = [&](int r, std::vector<std::function<bool()>> steps) {
+  const auto doubleClick = [&](int r, TSteps steps) {
     bool opened = false;
     steps.insert(steps.begin(), [&opened] { return opened = true; });
     const RECT cell = grid.CellRect(1, r);
@@ -321,10 +333,9 @@ TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
                                 return Type(EditorForm->EditBMDifficulty, " C2c+");
                               },
                               [] { return Type(EditorForm->EditBMBonus, "4pc"); }, cancel}));
-  EXPECT_EQ(row(2), received) << "cancelled";
-  ASSERT_TRUE(doubleClick(2, {[] { return Type(EditorForm->EditBMDifficulty, " C2c+"); },
-                              [] { return Type(EditorForm->EditBMBonus, "4pc"); }, ok}));
-  EXPECT_EQ(row(2), redeclared);
+  EXPECT_EQ(Row(2), received) << "cancelled";
+  ASSERT_TRUE(doubleClick(2, Redeclaring()));
+  EXPECT_EQ(Row(2), Redeclared);
   // Nothing is sent until the controller sends the sheet.
   MainForm->SendFrame("CM", "marker");
   ASSERT_TRUE(server.WaitForFrames(2));
@@ -336,7 +347,7 @@ TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
             std::string::npos)
       << server.Frames()[2];
   ASSERT_TRUE(doubleClick(2, {ok}));
-  EXPECT_EQ(row(2), redeclared) << "OK on the same texts";
+  EXPECT_EQ(Row(2), Redeclared) << "OK on the same texts";
 
   // The declaration as received is no re-declaration: the grid keeps what it shows.
   ASSERT_TRUE(doubleClick(2, {[] {
@@ -345,22 +356,56 @@ TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
                                 return true;
                               },
                               ok}));
-  EXPECT_EQ(row(2), redeclared);
+  EXPECT_EQ(Row(2), Redeclared);
 
   // A new element list while the editor is open: the old row's edit is not written over it.
-  elements.replace(elements.find("0:30-0:40"), 9, "0:35-0:45");
   ASSERT_TRUE(doubleClick(2, {[] { return Type(EditorForm->EditBMDifficulty, " C2c+"); },
                               [&] {
-                                receiveElements();
+                                ReceiveElements("0:35-0:45");
                                 return true;
                               },
                               ok}));
-  EXPECT_EQ(row(2), (TRow{"T5a", "", "1.5000", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(Row(2), (TRow{"T5a", "", "1.5000", "0", "0", "0", "0", "0"}));
 
   MainForm->ClientChoice->SetItemIndex(19);
   MainForm->ClientChoiceChange(MainForm, 19);
   MainForm->ShowRolePage();
   EXPECT_FALSE(doubleClick(2, {cancel})) << "the technical controller";
+  EXPECT_TRUE(Boxes.empty());
+}
+
+// A double tap on a hybrid row's decision: the first tap decides and sends it, the second opens
+// the editor, whose result stands and is not sent. Double clicks queued at once open one editor.
+TEST_F(Editor, ADoubleTapOnAHybridRowsDecisionOpensTheEditorOnceAndItsResultStands) {
+  test::TFakeMeetServer server;
+  ASSERT_TRUE(ShowDecisionGrid(server));
+  TStringGrid& grid = *MainForm->GridDATC;
+  const RECT rev = grid.CellRect(8, 2);
+  const POINT at{(rev.left + rev.right) / 2, (rev.top + rev.bottom) / 2};
+  ASSERT_TRUE(test::TakeFocus(grid.Handle()));
+  int opened = 0;
+  const auto redeclare = [&](const std::function<void()>& doubleClicks) {
+    TSteps steps = Redeclaring();
+    steps.insert(steps.begin(), [&opened] { return ++opened > 0; });
+    test::ScriptModal(*EditorForm, std::move(steps), doubleClicks);
+  };
+  redeclare([&] { EXPECT_TRUE(test::Tap(grid, at, 2)); });
+  EXPECT_EQ(Row(2), Redeclared);
+  MainForm->SendFrame("CM", "marker");
+  ASSERT_TRUE(server.WaitForFrames(3));
+  EXPECT_EQ(
+      server.Frames()[1],
+      test::Frame("DS", "J14 ", "14[DC1]00000[DC2]1.5000[DC2]00100[DC2]1.5000[DC2]Working[DC3]"));
+  EXPECT_EQ(server.Frames()[2], test::Frame("CM", "J14 ", "marker"));
+
+  redeclare([&] {
+    for (int i = 0; i < 2; ++i)
+      for (const UINT msg : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        PostMessageA(grid.Handle(), msg, msg == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+                     MAKELPARAM(at.x, at.y));
+    EXPECT_TRUE(test::PumpPosted());
+  });
+  EXPECT_EQ(opened, 2);
   EXPECT_TRUE(Boxes.empty());
 }
 

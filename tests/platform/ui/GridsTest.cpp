@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/ModalScript.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,24 @@ TEST_F(GridsTest, EveryClickOnAScrollableCellAsksOnSelectCell) {
   ClickCell(Grid, 2, 2);
   EXPECT_TRUE(Form->Selected.empty());
   EXPECT_EQ(Grid->Col(), 3);
+}
+
+// A double click that showed a modal form has acted: its press, handled once the form has
+// closed, selects nothing more. One that showed none is a press like the first.
+TEST_F(GridsTest, ADoubleClickThatShowsAModalFormSelectsNoCellAfterIt) {
+  auto* dialog = new TForm(&App);
+  Grid->OnDblClick = [dialog](TObject*) {
+    test::ShowModalWith(*dialog, {[dialog] {
+      dialog->Hide();
+      return true;
+    }});
+  };
+  ASSERT_TRUE(test::TakeFocus(Grid->Handle()));
+  ASSERT_TRUE(test::Tap(*Grid, Centre(Grid, 3, 4), 2));
+  EXPECT_EQ(Form->Selected, (std::vector<std::pair<int, int>>{{3, 4}}));
+  Grid->OnDblClick = nullptr;
+  ASSERT_TRUE(test::Tap(*Grid, Centre(Grid, 2, 2), 2));
+  EXPECT_EQ(Form->Selected, (std::vector<std::pair<int, int>>{{3, 4}, {2, 2}, {2, 2}}));
 }
 
 TEST_F(GridsTest, SettingTheCurrentCellInCodeAsksFirstAndRejectsFixedCells) {
