@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // The pages after the ones both consoles have.
 constexpr int STCPage = 5;
@@ -231,4 +231,4 @@ struct TRolePage {
 // The entry for a kind of role, or nullptr for a kind this console does not have.
 const TRolePage* PageOf(std::optional<TRoleKind> kind);
 
-} // namespace marivo
+} // namespace marivo::tessaline

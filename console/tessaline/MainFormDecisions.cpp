@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -102,4 +102,4 @@ void TMainForm::GridDATCDblClick(TObject*) {
   grid.Invalidate();
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

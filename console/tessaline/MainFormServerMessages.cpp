@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -265,4 +265,4 @@ void TMainForm::HandleOwnServerCode(const std::string& code, const std::string& 
     (this->**handle)(role, payload);
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 using namespace std::chrono_literals;
@@ -316,4 +316,4 @@ TEST_F(Connection, EnterPressesNoButtonOfAHiddenPage) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

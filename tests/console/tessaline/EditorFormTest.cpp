@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 using ::testing::ElementsAre;
@@ -379,4 +379,4 @@ TEST_F(Editor, TheEditorOpensWithTheKeysInTheDeclaration) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -24,7 +24,7 @@
 #include <tuple>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 std::string ServerFrame(const std::string& code, const std::string& payload) {
@@ -632,4 +632,4 @@ TEST_F(Scoring, ADifficultyControllersDecisionsStayUntilAnotherElementList) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

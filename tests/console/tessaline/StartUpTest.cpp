@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 // The console as the program starts it, in a fresh current folder of its own, with the
@@ -642,4 +642,4 @@ TEST_F(Tessaline, TheActivatedConsoleTakesKeysOnItsOpeningPage) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline
