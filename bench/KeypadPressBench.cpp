@@ -89,6 +89,7 @@ void PrintFigures(const char* label, const std::vector<double>& milliseconds) {
 
 int main() {
   using namespace marivo;
+  using namespace marivo::tessaline;
   constexpr int Presses = 1000;
   const char* const round[] = {"DETSCORE7", "DETSCORE25", "DETSCORE10"};
 

@@ -16,6 +16,7 @@
 
 int main() {
   using namespace marivo;
+  using namespace marivo::tessaline;
   using Clock = std::chrono::steady_clock;
   constexpr int Switches = 100;
 

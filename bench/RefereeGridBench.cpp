@@ -36,6 +36,7 @@ double MedianMs(int runs, const std::function<void()>& run) {
 
 int main() {
   using namespace marivo;
+  using namespace marivo::tessaline;
   constexpr int Elements = 99;
   constexpr int Runs = 30;
   SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });

@@ -18,6 +18,7 @@
 
 int main() {
   using namespace marivo;
+  using namespace marivo::tessaline;
   using Clock = std::chrono::steady_clock;
   constexpr int Polls = 2000;
 

@@ -14,6 +14,7 @@
 
 int main() {
   using namespace marivo;
+  using namespace marivo::tessaline;
   using Clock = std::chrono::steady_clock;
   constexpr int Timed = 200;
   SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });

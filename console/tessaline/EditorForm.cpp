@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 TEditorForm* EditorForm = nullptr;
 
@@ -114,8 +114,8 @@ void TEditorForm::FillFamilyGrid(TStringGrid& grid, const TFamilyTable& families
 void TEditorForm::CalculateDD() {
   TDDCalculation result;
   try {
-    marivo::CalculateDD(CoachCards_, GridMovement->RowCount(), GridBonus->RowCount(),
-                        EditBMDifficulty->GetText(), EditBMBonus->GetText(), result);
+    tessaline::CalculateDD(CoachCards_, GridMovement->RowCount(), GridBonus->RowCount(),
+                           EditBMDifficulty->GetText(), EditBMBonus->GetText(), result);
   } catch (const EConvertError&) {
     EditBMDD->SetText(result.Breakdown);
     throw;
@@ -134,4 +134,4 @@ void TEditorForm::CalculateDD() {
   LabelDDError->SetCaption("  " + result.Message);
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

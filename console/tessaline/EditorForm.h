@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // "Edit DD": a difficulty controller re-declares a hybrid element. Every key recomputes the
 // declared difficulty from the coach-card tables; the caller sets both edits before ShowModal
@@ -55,4 +55,4 @@ private:
 
 extern TEditorForm* EditorForm;
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 TMainForm* MainForm = nullptr;
 
@@ -219,4 +219,4 @@ void TMainForm::Register() {
   (void)registered;
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

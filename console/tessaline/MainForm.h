@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // The pages after the ones both consoles have.
 constexpr int STCPage = 5;
@@ -191,6 +191,20 @@ private:
   // The three counts and the total, from the count labels' tags.
   void ShowSTCCounts();
   void MarkElementRows(TStringGrid& grid, int elementRows);
+  // FS and FP: a judge's scores show on the judge's own console and on the referees' page.
+  bool ConcernsThisConsole(int judge) const;
+  // The server's codes only this console acts on; role is the header's role field.
+  void ShowAthletes(const std::string& role, const std::string& payload);
+  void ShowPreviousScores(const std::string& role, const std::string& payload);
+  void ShowFinalScores(const std::string& role, const std::string& payload);
+  void ShowElementList(const std::string& role, const std::string& payload);
+  void ShowDecisionFlags(const std::string& role, const std::string& payload);
+  void ShowDecisionSheet(const std::string& role, const std::string& payload);
+  void ShowEventInfo(const std::string& role, const std::string& payload);
+  void StartRoutineClock(const std::string& role, const std::string& payload);
+  void AddRelayedSTCEvent(const std::string& role, const std::string& payload);
+  void ShowReceipt(const std::string& role, const std::string& payload);
+  void ShowRelayedScore(const std::string& role, const std::string& payload);
 
   // Counts the times the difficulty grid's rows were built afresh from an element list.
   int DATCGridBuilds_ = 0;
@@ -217,4 +231,4 @@ struct TRolePage {
 // The entry for a kind of role, or nullptr for a kind this console does not have.
 const TRolePage* PageOf(std::optional<TRoleKind> kind);
 
-} // namespace marivo
+} // namespace marivo::tessaline

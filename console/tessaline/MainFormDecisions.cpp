@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -103,4 +103,4 @@ void TMainForm::GridDATCDblClick(TObject*) {
   grid.Invalidate();
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -373,4 +373,4 @@ void TMainForm::GridSTCDrawCell(TObject*, int ACol, int ARow, const RECT& Rect, 
       text);
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

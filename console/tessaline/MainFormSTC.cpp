@@ -6,7 +6,7 @@
 #include "platform/rtl/TextUtils.h"
 #include "platform/ui/Application.h"
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -195,4 +195,4 @@ void TMainForm::AddSTCEvent(const std::string& kind, const std::string& action,
   }
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

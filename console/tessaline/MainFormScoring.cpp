@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -373,4 +373,4 @@ void TMainForm::ScoreConfirmDeclineClick(TObject*) {
 // The head judge's panel belongs to the earlier rules; this console never shows it.
 void TMainForm::ButtonSendHJClick(TObject*) {}
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -13,14 +13,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   TMVWFoundation widgetFoundation;
   TApplication application;
   try {
-    RegisterTessalineClasses();
+    tessaline::RegisterTessalineClasses();
     application.Initialize();
     application.SetTitle("Marivo");
-    application.CreateForm(MainForm);
+    application.CreateForm(tessaline::MainForm);
     application.CreateForm(ObtainingIPAddress);
     application.CreateForm(InvalidElements);
     application.CreateForm(ScoresForm);
-    application.CreateForm(EditorForm);
+    application.CreateForm(tessaline::EditorForm);
     application.Run();
   } catch (const std::exception& error) {
     application.HandleException(error);

@@ -6,7 +6,7 @@
 #include "platform/net/NetClasses.h"
 #include "platform/ui/StdClasses.h"
 
-namespace marivo {
+namespace marivo::tessaline {
 
 void RegisterTessalineClasses() {
   RegisterStandardClasses();
@@ -16,4 +16,4 @@ void RegisterTessalineClasses() {
   TEditorForm::Register();
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

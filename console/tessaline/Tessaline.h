@@ -1,8 +1,8 @@
 #pragma once
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // Makes every class of the console's forms known to form data.
 void RegisterTessalineClasses();
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -7,28 +7,28 @@
 namespace marivo::test {
 
 void TRunningConsole::Start() {
-  RegisterTessalineClasses();
+  tessaline::RegisterTessalineClasses();
   Foundation_ = std::make_unique<TMVWFoundation>();
   Clock_ = std::make_unique<TManualClock>();
   App_ = std::make_unique<TApplication>();
   App_->Initialize();
   App_->SetTitle("Marivo");
-  App_->CreateForm(MainForm);
+  App_->CreateForm(tessaline::MainForm);
   App_->CreateForm(ObtainingIPAddress);
   App_->CreateForm(InvalidElements);
   App_->CreateForm(ScoresForm);
-  App_->CreateForm(EditorForm);
+  App_->CreateForm(tessaline::EditorForm);
 }
 
 void TRunningConsole::Close() {
   App_.reset();
   Clock_.reset();
   Foundation_.reset();
-  MainForm = nullptr;
+  tessaline::MainForm = nullptr;
   ObtainingIPAddress = nullptr;
   InvalidElements = nullptr;
   ScoresForm = nullptr;
-  EditorForm = nullptr;
+  tessaline::EditorForm = nullptr;
 }
 
 } // namespace marivo::test

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -248,4 +248,4 @@ std::vector<std::vector<std::string>> FamilyGridCells(const TFamilyTable& table,
   return rows;
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // The competition's difficulty charts, read from three line-oriented tagged text files. Only
 // the hybrid and bonus tables are used afterwards; the others are kept as the charts give them.
@@ -96,4 +96,4 @@ void LoadCoachCardFiles(const std::string& chartFile, const std::string& movemen
 // then each category priced above 0 with its description; `columns` wide.
 std::vector<std::vector<std::string>> FamilyGridCells(const TFamilyTable& table, int columns);
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -143,4 +143,4 @@ void CalculateDD(const TCoachCardTables& tables, int hybridFamilies, int bonusFa
   result.Message = message;
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

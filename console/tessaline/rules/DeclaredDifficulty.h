@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // A hybrid family belongs to a kind when "(" + its code + ")" is one of these.
 inline constexpr std::array<const char*, 6> DeclarationKinds = {"(T)", "(S)", "(R)",
@@ -65,4 +65,4 @@ void SortGridRows(std::vector<TRow>& rows, TKey key, int keptAtBottom, int topRo
   }
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

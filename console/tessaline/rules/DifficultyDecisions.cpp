@@ -2,7 +2,7 @@
 
 #include "console/common/protocol/Protocol.h"
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string DecisionSheetPayload(int judgeNumber, const std::vector<TDecisionRow
   return payload + (working ? "Working" : "Done") + DC3;
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // A difficulty controller's five decisions on one element, in the order the server reads them.
 enum TDecision { dcPass, dcFail, dcRev, dcRevP, dcRevF };
@@ -36,4 +36,4 @@ struct TDecisionRow {
 std::string DecisionSheetPayload(int judgeNumber, const std::vector<TDecisionRow>& rows,
                                  bool working);
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -2,7 +2,7 @@
 
 #include "console/common/protocol/ServerMessages.h"
 
-namespace marivo {
+namespace marivo::tessaline {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::optional<std::pair<std::string, std::string>> SplitDeclaration(const std::s
   return std::make_pair(text.substr(0, length), text.substr(length));
 }
 
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace marivo {
+namespace marivo::tessaline {
 
 // The colours the console's grids are painted in.
 enum class TGridColour { Blue, White, Black, Green, Lime, Red, Yellow, Silver, Gray };
@@ -35,4 +35,4 @@ TCellLook DATCCellLook(int col, int row, const std::string& text, const std::str
 // fewer.
 std::optional<std::pair<std::string, std::string>> SplitDeclaration(const std::string& text);
 
-} // namespace marivo
+} // namespace marivo::tessaline

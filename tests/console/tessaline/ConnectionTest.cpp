@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 using namespace std::chrono_literals;
@@ -333,4 +333,4 @@ TEST_F(Connection, EnterPressesNoButtonOfAHiddenPage) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 using ::testing::ElementsAre;
@@ -424,4 +424,4 @@ TEST_F(Editor, TheEditorOpensWithTheKeysInTheDeclaration) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

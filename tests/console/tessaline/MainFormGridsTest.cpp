@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 enum TPage { Detailed = 1, Referees = 4, DATC = 6 };
@@ -445,4 +445,4 @@ TEST_F(ElementGridsSelect, AClickedRowBecomesTheCursorAndShowsGreenAtOnce) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

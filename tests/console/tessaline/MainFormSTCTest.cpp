@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 using TRow = std::vector<std::string>;
@@ -481,4 +481,4 @@ TEST_F(STCTool, SpaceReachesNoCheckBoxOfThePageLeft) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

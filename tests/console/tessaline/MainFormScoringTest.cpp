@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 std::string ServerFrame(const std::string& code, const std::string& payload) {
@@ -586,4 +586,4 @@ TEST_F(Scoring, ADifficultyControllersDecisionsStayUntilAnotherElementList) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 using test::Frame;
@@ -568,4 +568,4 @@ TEST_F(ServerMessages, AnswersToJoinAndPresenceReachTheServer) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

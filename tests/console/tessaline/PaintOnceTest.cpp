@@ -14,7 +14,7 @@
 
 #include <windows.h>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 class PaintOnce : public ::testing::Test {
@@ -55,4 +55,4 @@ TEST_F(PaintOnce, OpeningPageAndEveryRolesPage) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

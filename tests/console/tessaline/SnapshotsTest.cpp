@@ -18,7 +18,7 @@
 #include <fstream>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 // Pictures of what the official sees at start-up, for a person to look at after `make test`.
@@ -233,4 +233,4 @@ TEST_F(Snapshots, TheDifficultyEditorWithABreakdownAndALimitMessage) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 // The console as the program starts it, in a fresh current folder of its own, with the
@@ -585,8 +585,8 @@ struct TessalineForm {
 };
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline
 
 namespace marivo::test {
-INSTANTIATE_TYPED_TEST_SUITE_P(Tessaline, ConsoleForm, TessalineForm);
+INSTANTIATE_TYPED_TEST_SUITE_P(Tessaline, ConsoleForm, tessaline::TessalineForm);
 } // namespace marivo::test

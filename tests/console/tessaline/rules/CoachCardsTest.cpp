@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 // Whole tables compared at once: "Family|Code: code=DD(description/long description) ...; ...".
@@ -229,4 +229,4 @@ TEST(CoachCards, FilesAreReadWholeOrLeaveTheTablesEmpty) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

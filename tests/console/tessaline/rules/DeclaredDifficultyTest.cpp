@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 // A small chart: Y is no declaration kind and prices S1 as well; AB shows that a longer family
@@ -211,4 +211,4 @@ TEST(DeclarationTokens, SortGridRowsSortsWholeRowsByOneColumnBytewise) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 // Flags written as five characters, Pass Fail Rev RevP RevF.
@@ -97,4 +97,4 @@ TEST(DifficultyDecisions, TheSheetCarriesEveryRowAndTheState) {
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

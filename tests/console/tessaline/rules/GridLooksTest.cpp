@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace marivo {
+namespace marivo::tessaline {
 namespace {
 
 using enum TGridColour;
@@ -108,4 +108,4 @@ TEST(GridLooks, LongDeclarationsBreakAfterABlankOrDashInTheirFirst29Characters) 
 }
 
 } // namespace
-} // namespace marivo
+} // namespace marivo::tessaline

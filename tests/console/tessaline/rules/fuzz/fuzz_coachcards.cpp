@@ -14,6 +14,7 @@
 namespace {
 
 using namespace marivo;
+using namespace marivo::tessaline;
 
 void Check(bool ok) {
   if (!ok)
