@@ -57,6 +57,18 @@ const Handler* FindServerCode(const TServerCode<Handler> (&codes)[N], std::strin
   return nullptr;
 }
 
+// A console form's handler of a server code: the header's role field, then the payload.
+template <class Form>
+using TServerHandler = void (Form::*)(const std::string& role, const std::string& payload);
+
+// Runs the form's handler of the code; a code its table does not hold does nothing.
+template <class Form, std::size_t N>
+void RunServerCode(Form& form, const TServerCode<TServerHandler<Form>> (&codes)[N],
+                   std::string_view code, const std::string& role, const std::string& payload) {
+  if (const TServerHandler<Form>* handle = FindServerCode(codes, code))
+    (form.**handle)(role, payload);
+}
+
 // The score a confirmation shows, as the server gets it on Accept, and the withdrawal Cancel sends
 // once the server has received it.
 struct TConfirmedScore {
@@ -157,6 +169,9 @@ public:
   // The time keeper's three times and the referee's two penalties, in a frame's order.
   void ShowTimes(const std::vector<std::string>& times);
   void ShowPenalties(const std::vector<std::string>& penalties);
+  // Another console's times or penalties, by the kind of its role; false for any other kind.
+  bool ShowRelayedTimesOrPenalties(std::optional<TRoleKind> sender,
+                                   const std::vector<std::string>& items);
   void FormResize(TObject* Sender);
   void _NotebookPageChanged(TObject* Sender);
   void TestTimerTimer(TObject* Sender);

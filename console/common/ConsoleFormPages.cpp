@@ -334,6 +334,17 @@ void TConsoleForm::ShowPenalties(const std::vector<std::string>& penalties) {
   TechnicalPenalty->SetCaption(penalties[1]);
 }
 
+bool TConsoleForm::ShowRelayedTimesOrPenalties(std::optional<TRoleKind> sender,
+                                               const std::vector<std::string>& items) {
+  if (sender == TRoleKind::TimeKeeper)
+    ShowTimes(items);
+  else if (sender == TRoleKind::Referee)
+    ShowPenalties(items);
+  else
+    return false;
+  return true;
+}
+
 void TConsoleForm::PlaceArrow(TMVWLImage& arrow, int tag) {
   arrow.SetTag(tag);
   static const int tops[] = {16, 144, 288, 48, 184};

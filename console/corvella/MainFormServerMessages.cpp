@@ -91,27 +91,22 @@ void TMainForm::ShowRelayedScore(const std::string& role, const std::string& pay
     return;
   FileInGrid(sender, items);
   const std::optional<TRoleKind> kind = JudgeKind(sender);
-  if (kind == TRoleKind::DifficultyJudge && Technical() && sender == OwnNumber()) {
+  if (kind == TRoleKind::DifficultyJudge && Technical() && sender == OwnNumber())
     SetElementScores(items);
-  } else if (kind == TRoleKind::TimeKeeper) {
-    ShowTimes(items);
-  } else if (kind == TRoleKind::Referee) {
-    ShowPenalties(items);
-  }
+  else
+    ShowRelayedTimesOrPenalties(kind, items);
 }
 
 // The earlier rules know no element list, decisions or routine clock: FP, AE, FD, DS, ST and SP
 // change nothing here.
 void TMainForm::HandleOwnServerCode(const std::string& code, const std::string& role,
                                     const std::string& payload) {
-  using THandler = void (TMainForm::*)(const std::string&, const std::string&);
-  static constexpr TServerCode<THandler> ServerCodes[] = {
+  static constexpr TServerCode<TServerHandler<TMainForm>> ServerCodes[] = {
       {"AI", &TMainForm::ShowAthletes},     {"FS", &TMainForm::ShowFinalScores},
       {"EI", &TMainForm::ShowEventInfo},    {"TX", &TMainForm::ShowReceipt},
       {"SD", &TMainForm::ShowRelayedScore},
   };
-  if (const THandler* handle = FindServerCode(ServerCodes, code))
-    (this->**handle)(role, payload);
+  RunServerCode(*this, ServerCodes, code, role, payload);
 }
 
 } // namespace marivo::corvella

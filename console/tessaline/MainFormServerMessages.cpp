@@ -243,17 +243,14 @@ void TMainForm::ShowRelayedScore(const std::string& role, const std::string& pay
     SetRefereeFootRows(referee, RefereeColumn(sender), 6, items);
   } else if (kind == TRoleKind::SynchronizationController) {
     SetRefereeFootRows(referee, RefereeColumn(sender), 3, items);
-  } else if (kind == TRoleKind::TimeKeeper) {
-    ShowTimes(items);
-  } else if (kind == TRoleKind::Referee) {
-    ShowPenalties(items);
+  } else {
+    ShowRelayedTimesOrPenalties(kind, items);
   }
 }
 
 void TMainForm::HandleOwnServerCode(const std::string& code, const std::string& role,
                                     const std::string& payload) {
-  using THandler = void (TMainForm::*)(const std::string&, const std::string&);
-  static constexpr TServerCode<THandler> ServerCodes[] = {
+  static constexpr TServerCode<TServerHandler<TMainForm>> ServerCodes[] = {
       {"AI", &TMainForm::ShowAthletes},       {"FP", &TMainForm::ShowPreviousScores},
       {"FS", &TMainForm::ShowFinalScores},    {"AE", &TMainForm::ShowElementList},
       {"FD", &TMainForm::ShowDecisionFlags},  {"DS", &TMainForm::ShowDecisionSheet},
@@ -261,8 +258,7 @@ void TMainForm::HandleOwnServerCode(const std::string& code, const std::string& 
       {"SP", &TMainForm::AddRelayedSTCEvent}, {"TX", &TMainForm::ShowReceipt},
       {"SD", &TMainForm::ShowRelayedScore},
   };
-  if (const THandler* handle = FindServerCode(ServerCodes, code))
-    (this->**handle)(role, payload);
+  RunServerCode(*this, ServerCodes, code, role, payload);
 }
 
 } // namespace marivo::tessaline
