@@ -371,7 +371,6 @@ void TMVWBaseGraphicButton::MouseUp(TMouseButton button, TShiftState shift, int 
   // Whatever RepeatedClick says now, a repeat started with the press ends with it.
   StopTimer(1);
   // A button hidden under the finger is no longer there to be clicked.
-  // A button hidden under the finger is no longer there to be clicked.
   const bool inside = InsideClient(x, y) && Showing();
   std::uint8_t next = IsDisabledState(State_) ? State_ : gbsUp;
   if (GroupIndex_ != 0) {
