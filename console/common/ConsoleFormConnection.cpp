@@ -91,6 +91,9 @@ void TConsoleForm::ConnectConsolesClick(TObject*) {
     return;
   }
   LastIP = SelectedText(*HostIP);
+  // What the last role entered is not this role's to send.
+  if (ClientChoice->ItemIndex() != LastRoleIndex)
+    StartEntriesAfresh();
   LastRoleIndex = ClientChoice->ItemIndex();
   ConnectConsoles->SetEnabled(false);
   DisconnectConsoles->SetEnabled(true);

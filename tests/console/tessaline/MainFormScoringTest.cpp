@@ -345,7 +345,7 @@ TEST_F(Scoring, AnotherAthleteStartsTheTimesAfresh) {
                                                      "0:00.0\x13"));
 }
 
-TEST_F(Scoring, AnotherAthleteStartsTheElementScoresAfresh) {
+TEST_F(Scoring, AnotherAthleteOrRoleStartsTheElementScoresAfresh) {
   ConnectAs(0);
   Receive(ServerFrame("AE", ElementList(3, "a")));
   Receive(ServerFrame("AI", "0013" + std::string(1, DC1) + "Club;Name;" + DC2 + "1"));
@@ -356,6 +356,13 @@ TEST_F(Scoring, AnotherAthleteStartsTheElementScoresAfresh) {
   EXPECT_EQ(scores.Cells(1, 0), "");
   EXPECT_EQ(scores.Cells(1, 1), "");
   EXPECT_EQ(MainForm->ScoreCursor, 0);
+
+  Press("DETSCORE9");
+  Press("ButtonHome");
+  ChooseRole(1);
+  test::TFakeMeetServer second;
+  ASSERT_TRUE(Console.ConnectTo(second));
+  EXPECT_EQ(scores.Cells(1, 0), "") << "judge 1's score offered to judge 2";
 }
 
 TEST_F(Scoring, AMouseClickOnATimeOrItsTitleSelectsThatTime) {
