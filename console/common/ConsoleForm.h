@@ -169,8 +169,8 @@ public:
   // The time keeper's three times and the referee's two penalties, in a frame's order.
   void ShowTimes(const std::vector<std::string>& times);
   void ShowPenalties(const std::vector<std::string>& penalties);
-  // Another console's times or penalties, by the kind of its role; false for any other kind.
-  bool ShowRelayedTimesOrPenalties(std::optional<TRoleKind> sender,
+  // Another console's times or penalties, by the kind of its role; any other kind shows nothing.
+  void ShowRelayedTimesOrPenalties(std::optional<TRoleKind> sender,
                                    const std::vector<std::string>& items);
   void FormResize(TObject* Sender);
   void _NotebookPageChanged(TObject* Sender);

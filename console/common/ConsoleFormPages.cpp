@@ -334,15 +334,12 @@ void TConsoleForm::ShowPenalties(const std::vector<std::string>& penalties) {
   TechnicalPenalty->SetCaption(penalties[1]);
 }
 
-bool TConsoleForm::ShowRelayedTimesOrPenalties(std::optional<TRoleKind> sender,
+void TConsoleForm::ShowRelayedTimesOrPenalties(std::optional<TRoleKind> sender,
                                                const std::vector<std::string>& items) {
   if (sender == TRoleKind::TimeKeeper)
     ShowTimes(items);
   else if (sender == TRoleKind::Referee)
     ShowPenalties(items);
-  else
-    return false;
-  return true;
 }
 
 void TConsoleForm::PlaceArrow(TMVWLImage& arrow, int tag) {

@@ -104,19 +104,14 @@ int STCButtonOf(WORD key) {
 
 } // namespace
 
+// F9 on the Opening page closes the console; elsewhere it is Home.
 void TMainForm::F9Pressed() {
-  auto& notebook = *_Notebook;
-  if (notebook.PageIndex() == OpeningPage) {
+  if (Page() == OpeningPage) {
     ButtonExit->Click();
     return;
   }
-  notebook.SetPageIndex(OpeningPage);
   ThankYouConfirmationTimer->SetEnabled(false);
-  StopReconnect();
-  if (DisconnectConsoles->Enabled())
-    DisconnectConsoles->Click();
-  if (ConnectConsoles->Enabled() && ConnectConsoles->CanFocus())
-    ConnectConsoles->SetFocus();
+  ButtonHomeClick(this);
 }
 
 // On the STC page the digits count errors, the decimal key starts and stops the clock, and Esc
