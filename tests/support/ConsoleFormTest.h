@@ -84,20 +84,18 @@ TYPED_TEST_P(ConsoleForm, ConfirmedExitWritesTheSettingsTheNextStartReads) {
 
   ASSERT_TRUE(std::filesystem::exists(this->SettingsFile()));
   TIniFile ini(this->SettingsFile());
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Left", -1), 30);
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Top", -1), 20);
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Width", -1), 1100);
-  EXPECT_EQ(ini.ReadInteger("Synchro", "Height", -1), 700);
+  const std::vector<int> bounds{30, 20, 1100, 700};
+  EXPECT_EQ((std::vector<int>{
+                ini.ReadInteger("Synchro", "Left", -1), ini.ReadInteger("Synchro", "Top", -1),
+                ini.ReadInteger("Synchro", "Width", -1), ini.ReadInteger("Synchro", "Height", -1)}),
+            bounds);
   EXPECT_EQ(ini.ReadString("Synchro", "LastIP", ""), "This Computer");
   EXPECT_EQ(ini.ReadInteger("Synchro", "Who", -1), stored.Index);
 
   this->Console.Close();
   this->StartConsole();
   TConsoleForm& next = this->Form();
-  EXPECT_EQ(next.Left(), 30);
-  EXPECT_EQ(next.Top(), 20);
-  EXPECT_EQ(next.Width(), 1100);
-  EXPECT_EQ(next.Height(), 700);
+  EXPECT_EQ((std::vector<int>{next.Left(), next.Top(), next.Width(), next.Height()}), bounds);
   EXPECT_EQ(next.ClientChoice->ItemIndex(), stored.Index);
   EXPECT_EQ(next.OwnRoleCode, stored.Code);
   EXPECT_EQ(next.RoleCaption, stored.Caption);

@@ -99,16 +99,18 @@ bool HandleInput(UINT first, UINT last) {
   return handled && PumpPosted();
 }
 
+bool SendAll(std::vector<INPUT>& inputs, UINT first, UINT last) {
+  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
+             inputs.size() &&
+         HandleInput(first, last);
+}
+
 } // namespace
 
 bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
   std::vector<INPUT> inputs;
   const auto add = [&inputs](WORD key, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
+    inputs.push_back({.type = INPUT_KEYBOARD, .ki = {key, 0, flags, 0, 0}});
   };
   if (shift)
     add(VK_SHIFT, 0);
@@ -118,9 +120,7 @@ bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
   }
   if (shift)
     add(VK_SHIFT, KEYEVENTF_KEYUP);
-  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
-             inputs.size() &&
-         HandleInput(WM_KEYFIRST, WM_KEYLAST);
+  return SendAll(inputs, WM_KEYFIRST, WM_KEYLAST);
 }
 
 void ClickWithMouse(TControl& control) {
@@ -152,21 +152,16 @@ bool Tap(TControl& control, POINT at, int times) {
     const LONG size = GetSystemMetrics(metric);
     return (pixel * 65536 + size - 1) / size;
   };
+  const LONG x = normalized(screen.x, SM_CXSCREEN);
+  const LONG y = normalized(screen.y, SM_CYSCREEN);
   std::vector<INPUT> inputs;
   for (int i = 0; i < times; ++i)
-    for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
-      INPUT input{};
-      input.type = INPUT_MOUSE;
-      input.mi.dx = normalized(screen.x, SM_CXSCREEN);
-      input.mi.dy = normalized(screen.y, SM_CYSCREEN);
-      input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
-      inputs.push_back(input);
-    }
+    for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
+      inputs.push_back({.type = INPUT_MOUSE,
+                        .mi = {x, y, 0, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button, 0, 0}});
   POINT before{};
   GetCursorPos(&before);
-  const bool handled =
-      SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size() &&
-      HandleInput(WM_MOUSEFIRST, WM_MOUSELAST);
+  const bool handled = SendAll(inputs, WM_MOUSEFIRST, WM_MOUSELAST);
   // The pointer goes back, so that no control looked at later shows the mouse over it: a pixel
   // aside first, so that whatever echoes still come it ends at most that pixel away.
   SetCursorPos(before.x + 1, before.y);

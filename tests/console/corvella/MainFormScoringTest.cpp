@@ -427,8 +427,10 @@ TEST_F(Scoring, TwoInvalidElementEditsDoNotTakeTheFocusFromEachOtherForEver) {
   EXPECT_EQ(Element(2).Color(), 0x008000);
 }
 
-// The keys go to the element edit that shows as current, never to one on a hidden page.
-TEST_F(Scoring, AfterAnotherWindowTheDigitsReachTheCurrentElementEdit) {
+// The keys go to the element edit that shows as current, never to one on a hidden page: after
+// another window, after a fresh element page that wins over the invalid edit before it, and not
+// after an event for another page.
+TEST_F(Scoring, TheDigitsReachOnlyTheCurrentElementEditThatShows) {
   ConnectAs(11, "TECH");
   ASSERT_TRUE(WhileActive([this] {
     Element(1).SetText("");
@@ -438,26 +440,10 @@ TEST_F(Scoring, AfterAnotherWindowTheDigitsReachTheCurrentElementEdit) {
   }));
   ASSERT_TRUE(marivo::test::AwayAndBack(MainForm->Handle()));
   ASSERT_TRUE(marivo::test::PressKeys({'7'}));
-  EXPECT_EQ(Element(1).GetText().substr(0, 1), "7");
-}
+  EXPECT_EQ(Element(1).GetText().substr(0, 1), "7") << "after another window";
 
-TEST_F(Scoring, AnEventForAnotherPageTakesTheKeysOffTheHiddenElementEdits) {
-  ConnectAs(11, "TECH");
   ASSERT_TRUE(WhileActive([this] {
-    Element(1).SetFocus();
-    Settle();
-    return Element(1).Focused();
-  }));
-  const std::string before = Element(1).GetText();
-  Discipline("FREE");
-  ASSERT_NE(Page(), DetailedPage);
-  ASSERT_TRUE(marivo::test::PressKeys({'7'}));
-  EXPECT_EQ(Element(1).GetText(), before);
-}
-
-TEST_F(Scoring, AFreshElementPageWinsOverTheInvalidEditBeforeIt) {
-  ConnectAs(11, "TECH");
-  ASSERT_TRUE(WhileActive([this] {
+    Element(1).SetText("");
     Element(2).SetFocus();
     Settle();
     Element(2).SetText("10.5");
@@ -468,6 +454,17 @@ TEST_F(Scoring, AFreshElementPageWinsOverTheInvalidEditBeforeIt) {
   ASSERT_TRUE(marivo::test::PressKeys({'7'}));
   EXPECT_EQ(Element(1).GetText().substr(0, 1), "7");
   EXPECT_EQ(Element(2).GetText(), "10.5");
+
+  ASSERT_TRUE(WhileActive([this] {
+    Element(1).SetFocus();
+    Settle();
+    return Element(1).Focused();
+  }));
+  const std::string before = Element(1).GetText();
+  Discipline("FREE");
+  ASSERT_NE(Page(), DetailedPage);
+  ASSERT_TRUE(marivo::test::PressKeys({'7'}));
+  EXPECT_EQ(Element(1).GetText(), before) << "an event for another page";
 }
 
 // The next athlete's element scores begin empty, from the first edit; the same one keeps them.

@@ -190,13 +190,9 @@ TEST_F(Connection, FailedScoreWritesShowTheNoticeOnceAndReconnectOnce) {
 
 // Judge 1's score that failed must never go out under the role the official picks next.
 TEST_F(Connection, EveryWayBackToTheOpeningPageStopsAPendingReconnect) {
-  const std::function<void()> ways[] = {
-      [] { NamedComponent<TControl>(*MainForm, "ButtonHome2").Click(); },
-      [] { MainForm->StatusBar1DblClick(MainForm); },
-      [] {
-        WORD key = VK_F9;
-        MainForm->FormKeyDown(MainForm, key, {});
-      }};
+  const std::function<void()> ways[] = {[this] { Press("ButtonHome2"); },
+                                        [] { MainForm->StatusBar1DblClick(MainForm); },
+                                        [this] { Key(VK_F9); }};
   for (const auto& goHome : ways) {
     test::TFakeMeetServer server;
     ConnectTo(server);
@@ -244,13 +240,21 @@ TEST_F(Connection, TheSecondTapOfADoubleTapOnHomeChoosesNoRole) {
 }
 
 // The referee never sends a score, yet sees the connection go, and the moves that could not leave
-// go out after the one reconnect, each in its order.
+// go out after the one reconnect, each in its order. Enter meanwhile does nothing, not even after
+// the window came back: the Opening page's buttons do not show.
 TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndFailedMovesGoOutAfterIt) {
   test::TFakeMeetServer server;
+  MainForm->Show();
   ChooseRole(17);
+  ASSERT_TRUE(test::TakeFocus(ConnectButton().Handle()));
   ConnectTo(server);
   ASSERT_TRUE(Console.LoseConnection(server));
   EXPECT_TRUE(InvalidElements->Visible());
+  ASSERT_TRUE(test::AwayAndBack(MainForm->Handle()));
+  ASSERT_EQ(Page(), RefereePage);
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  EXPECT_TRUE(Boxes.empty());
+  EXPECT_FALSE(Connected());
   NamedComponent<TControl>(*MainForm, "ButtonNext").Click();
   NamedComponent<TControl>(*MainForm, "ButtonNext").Click();
   test::TFakeMeetServer again;
@@ -313,23 +317,6 @@ TEST_F(Connection, FramesHandledAfterTheNoticesWereFreedFindNone) {
   MainForm->DispatchFrame(Frame("XX", "ZEL ", "#Rank^Team^tail"));
   MainForm->SendFrame("SD", "9.50\x12");
   EXPECT_TRUE(NamedComponent<TTimer>(*MainForm, "ReconnectTimer").Enabled());
-}
-
-// Enter does nothing on the referee's page, not even after the server dropped and the window
-// came back: the Opening page's buttons do not show.
-TEST_F(Connection, EnterPressesNoButtonOfAHiddenPage) {
-  test::TFakeMeetServer server;
-  MainForm->Show();
-  ChooseRole(17);
-  ASSERT_TRUE(test::TakeFocus(ConnectButton().Handle()));
-  ConnectTo(server);
-  server.Close();
-  ASSERT_TRUE(test::PumpUntil([&] { return ConnectButton().Enabled(); }));
-  ASSERT_TRUE(test::AwayAndBack(MainForm->Handle()));
-  ASSERT_EQ(Page(), RefereePage);
-  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
-  EXPECT_TRUE(Boxes.empty());
-  EXPECT_FALSE(Connected());
 }
 
 } // namespace

@@ -422,6 +422,15 @@ TEST_F(STCTool, MajorErrorsGoToTheLogFileOnlyWhileTheClockRunsAndAutosaveIsOn) {
   Press("STCButton3");
   EXPECT_EQ(FileBytes(log), std::string(STCLogHeading) + second);
   EXPECT_EQ(Listed().size(), 4u);
+
+  // cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language.
+  MainForm->STCLogFileName = Folder.MakeFolder("\x8A\xE1rka") + "\\STCLog.txt";
+  MainForm->EnableSTCLog->SetChecked(true);
+  for (int event = 0; event < 2; ++event) {
+    EndFlash();
+    Press("STCButton3");
+  }
+  EXPECT_EQ(FileBytes(MainForm->STCLogFileName), std::string(STCLogHeading) + second + second);
   EXPECT_TRUE(Boxes.empty());
 }
 
@@ -452,23 +461,6 @@ TEST_F(STCTool, ALogFileThatCannotBeWrittenLosesNoEvent) {
   EXPECT_EQ(Sent(1), TRow{Frame("SP", "J11 ", STCEvent("m", "0:02.0", "add"))});
   EXPECT_EQ(Listed().size(), 2u);
   EXPECT_EQ(MemoLines().size(), 2u);
-}
-
-// cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language.
-TEST_F(STCTool, ALogInAFolderNamedBeyondAsciiGetsItsLines) {
-  ConnectAs(10);
-  MainForm->STCLogFileName = Folder.MakeFolder("\x8A\xE1rka") + "\\STCLog.txt";
-  MainForm->EnableSTCLog->SetChecked(true);
-  MainForm->LabelEvent->SetCaption("Free\tFinal");
-  MainForm->LabelStart->SetCaption(" 3");
-  Press("STCStartStop");
-  Tick(5.3);
-  Press("STCButton3");
-  EndFlash();
-  Press("STCButton3");
-  const std::string line = "26-03-14 15:07.47\tFree\tFinal\t 3\t1\t0:05.3\r\n";
-  EXPECT_EQ(FileBytes(MainForm->STCLogFileName), std::string(STCLogHeading) + line + line);
-  EXPECT_TRUE(Boxes.empty());
 }
 
 // Home from the status bar: Space no longer reaches the Autosave box of the page left.

@@ -40,6 +40,11 @@ std::string ElementList(int rows, const std::string& timing) {
   return payload;
 }
 
+// The next athlete to score, `order` in the start list.
+std::string Athlete(const std::string& order) {
+  return ServerFrame("AI", order + "[DC1]Club;Name;[DC2]1");
+}
+
 std::string ConsoleFrame(const std::string& role, const std::string& payload) {
   return test::Frame("SD", role, payload);
 }
@@ -171,17 +176,27 @@ TEST_F(Scoring, AnImpressionJudgeSendsThreeScoresOfFourCharacters) {
 }
 
 // Accept sends what the panel shows: a refill, a late receipt or a new list behind it changes
-// nothing of it, and a list for another routine closes it unsent.
+// nothing of it, and a list for another routine closes it unsent. A finger still on Accept when
+// the next athlete hides the panel: its release clicks nothing.
 TEST_F(Scoring, AcceptSendsTheScoreThePanelShowsWhateverArrivesBehindIt) {
   ConnectAs(6);
+  Key(VK_RETURN);
+  NewFrames();
+  TControl& accept = NamedComponent<TControl>(*MainForm, "ScoreConfirmAccept");
+  const LPARAM at =
+      MAKELPARAM(accept.Left() + accept.Width() / 2, accept.Top() + accept.Height() / 2);
+  SendMessageA(accept.Parent()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  Receive(Athlete("0013"));
+  SendMessageA(accept.Parent()->Handle(), WM_LBUTTONUP, 0, at);
+  EXPECT_TRUE(NewFrames().empty());
+
   for (int field = 1; field <= 3; ++field)
     MainForm->SetImpressionScore(field,
                                  std::vector<std::string>{"8.50", "7.25", "9.00"}[field - 1]);
   Key(VK_RETURN);
   Receive(ServerFrame("TX", "J7  " + std::string(1, DC1)));
   EXPECT_EQ(Confirmation().Color(), 0x0000FF) << "a receipt before Accept received nothing";
-  Receive(
-      ServerFrame("FS", "7" + std::string(1, DC1) + "0.00" + DC2 + "0.00" + DC2 + "0.00" + DC2));
+  Receive(ServerFrame("FS", "7[DC1]0.00[DC2]0.00[DC2]0.00[DC2]"));
   Key(VK_RETURN);
   EXPECT_EQ(LastSent(), ConsoleFrame("J7  ", "8.50\x12"
                                              "7.25\x12"
@@ -195,20 +210,6 @@ TEST_F(Scoring, AcceptSendsTheScoreThePanelShowsWhateverArrivesBehindIt) {
   EXPECT_TRUE(Confirmation().Visible()) << "the same list again";
   Receive(ServerFrame("AE", ElementList(3, "b")));
   EXPECT_FALSE(Confirmation().Visible());
-}
-
-// A finger still on Accept when the next athlete hides the panel: its release clicks nothing.
-TEST_F(Scoring, AFingerOnAcceptWhenTheNextAthleteArrivesSendsNothing) {
-  ConnectAs(6);
-  Key(VK_RETURN);
-  NewFrames();
-  TControl& accept = NamedComponent<TControl>(*MainForm, "ScoreConfirmAccept");
-  const LPARAM at =
-      MAKELPARAM(accept.Left() + accept.Width() / 2, accept.Top() + accept.Height() / 2);
-  SendMessageA(accept.Parent()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-  Receive(ServerFrame("AI", "0013" + std::string(1, DC1) + "Club;Name;" + DC2 + "1"));
-  SendMessageA(accept.Parent()->Handle(), WM_LBUTTONUP, 0, at);
-  EXPECT_TRUE(NewFrames().empty());
 }
 
 // The official's own way: the mouse on the impression fields, on the keypad's speed buttons and on
@@ -325,20 +326,16 @@ TEST_F(Scoring, AThousandKeypadCyclesLeaveNoGdiObjectNorTimerBehind) {
   EXPECT_EQ(hoverChecks, 1000) << "each hover kept its check in the pool over a tick";
 }
 
-// The time keeper picks a time by clicking the time itself or its title with the mouse.
 // The next athlete's entries begin empty; the one shown again, as after a reconnect, keeps them.
 TEST_F(Scoring, AnotherAthleteStartsTheTimesAfresh) {
-  const auto athlete = [](const std::string& order) {
-    return ServerFrame("AI", order + DC1 + "Club;Name;" + DC2 + "1");
-  };
   ConnectAs(16);
-  Receive(athlete("0012"));
+  Receive(Athlete("0012"));
   ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
   ASSERT_TRUE(test::PressKeys({'1', '2', '3', '4', VK_RETURN}));
   Receive(ServerFrame("TX", "TIME" + std::string(1, DC1)));
-  Receive(athlete("0012"));
+  Receive(Athlete("0012"));
   EXPECT_EQ(Label("WalkOnTime").Caption(), "1:23.4");
-  Receive(athlete("0013"));
+  Receive(Athlete("0013"));
   ASSERT_TRUE(test::PressKeys({'4', '5', '3', VK_RETURN}));
   EXPECT_EQ(NewFrames().back(), ConsoleFrame("TIME", "0:45.3\x11"
                                                      "0:00.0\x12"
@@ -348,10 +345,10 @@ TEST_F(Scoring, AnotherAthleteStartsTheTimesAfresh) {
 TEST_F(Scoring, AnotherAthleteOrRoleStartsTheElementScoresAfresh) {
   ConnectAs(0);
   Receive(ServerFrame("AE", ElementList(3, "a")));
-  Receive(ServerFrame("AI", "0013" + std::string(1, DC1) + "Club;Name;" + DC2 + "1"));
+  Receive(Athlete("0013"));
   Press("DETSCORE7");
   Press("DETSCORE8");
-  Receive(ServerFrame("AI", "0014" + std::string(1, DC1) + "Club;Name;" + DC2 + "1"));
+  Receive(Athlete("0014"));
   auto& scores = NamedComponent<TStringGrid>(*MainForm, "GridDetailedScores");
   EXPECT_EQ(scores.Cells(1, 0), "");
   EXPECT_EQ(scores.Cells(1, 1), "");
@@ -365,6 +362,7 @@ TEST_F(Scoring, AnotherAthleteOrRoleStartsTheElementScoresAfresh) {
   EXPECT_EQ(scores.Cells(1, 0), "") << "judge 1's score offered to judge 2";
 }
 
+// The time keeper picks a time by clicking the time itself or its title with the mouse.
 TEST_F(Scoring, AMouseClickOnATimeOrItsTitleSelectsThatTime) {
   ConnectAs(16);
   const std::vector<std::tuple<std::string, int, std::string, std::string>> clicks = {

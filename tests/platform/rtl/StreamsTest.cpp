@@ -176,30 +176,28 @@ TEST_F(FileStreamTest, ReadWriteModeMixesReadsWritesAndSeeks) {
   EXPECT_EQ(ReadAll(file), std::string("012ab56789\0\0!", 13));
 }
 
+// The second folder is named in the local language: cp1252 "\x8A" and "\xE1" (S with caron,
+// a with acute).
 TEST_F(FileStreamTest, SetSizeTruncatesAndExtends) {
-  const std::string name = PathOf("sized.bin");
-  TFileStream file(name, TFileMode::fmCreate);
-  file.WriteBuffer("abcdefgh", 8);
-  file.SetSize(3);
-  EXPECT_EQ(file.Size(), 3);
-  EXPECT_EQ(file.Position(), 3);
-  file.WriteBuffer("XY", 2);
-  file.SetPosition(1);
-  file.SetSize(7);
-  EXPECT_EQ(file.Position(), 1);
-  EXPECT_EQ(ReadAll(file), std::string("abcXY\0\0", 7));
-}
-
-// cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language.
-TEST_F(FileStreamTest, AFolderNamedBeyondAsciiIsReachedAsNamed) {
-  const std::string name = Folder_.MakeFolder("\x8A\xE1rka") + "/sized.bin";
-  TFileStream saved(name, TFileMode::fmCreate);
-  saved.WriteBuffer("abcdefgh", 8);
-  saved.SetSize(5);
-  saved.Close();
-  EXPECT_THROW(saved.Position(), EStreamError) << "closed";
-  TFileStream file(name, TFileMode::fmOpenRead);
-  EXPECT_EQ(ReadAll(file), "abcde");
+  for (const std::string& name :
+       {PathOf("sized.bin"), Folder_.MakeFolder("\x8A\xE1rka") + "/sized.bin"}) {
+    SCOPED_TRACE(name);
+    const std::string sized("abcXY\0\0", 7);
+    TFileStream file(name, TFileMode::fmCreate);
+    file.WriteBuffer("abcdefgh", 8);
+    file.SetSize(3);
+    EXPECT_EQ(file.Size(), 3);
+    EXPECT_EQ(file.Position(), 3);
+    file.WriteBuffer("XY", 2);
+    file.SetPosition(1);
+    file.SetSize(7);
+    EXPECT_EQ(file.Position(), 1);
+    EXPECT_EQ(ReadAll(file), sized);
+    file.Close();
+    EXPECT_THROW(file.Position(), EStreamError) << "closed";
+    TFileStream saved(name, TFileMode::fmOpenRead);
+    EXPECT_EQ(ReadAll(saved), sized);
+  }
 }
 
 TEST_F(FileStreamTest, MemoryStreamLoadsAndSavesFiles) {
