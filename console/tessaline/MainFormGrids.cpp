@@ -237,6 +237,7 @@ void TMainForm::BuildDATCGrid(bool newElementList) {
   if (afresh) {
     DATCRowsOwner_ = OwnNumber();
     ++DATCGridBuilds_;
+    RedeclaredDD_.clear();
   }
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
