@@ -292,6 +292,9 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
   } else if (Page() == DetailedPage) {
     auto& scores = *GridDetailedScores;
     const int rows = scores.RowCount();
+    // A routine without elements has no score to confirm.
+    if (rows == 0)
+      return;
     grid.SetColCount(rows);
     for (int row = 0; row < rows; ++row) {
       grid.SetColWidths(row, grid.Width() / rows - 1);

@@ -141,6 +141,14 @@ TEST_F(Scoring, EmptyElementScoresGoOutAsZeroAndCancelBeforeTheReceiptSendsNothi
   Press("ScoreConfirmAccept");
   EXPECT_EQ(LastSent(), ConsoleFrame("J3  ", "50\x12"
                                              "0.00\x12"));
+
+  // A routine without elements has no score to confirm or send.
+  Press("ScoreConfirmDecline");
+  Receive(ServerFrame("AE", ElementList(0, "a")));
+  Key(VK_RETURN);
+  Key(VK_RETURN);
+  EXPECT_FALSE(Confirmation().Visible());
+  EXPECT_TRUE(NewFrames().empty());
 }
 
 TEST_F(Scoring, AnImpressionJudgeSendsThreeScoresOfFourCharacters) {
