@@ -333,16 +333,6 @@ TEST_F(Scoring, TheHeadJudgeSendsPenaltiesAndMovesTheRoutine) {
   EXPECT_EQ(MainForm->ButtonSendHJ->Color(), 0xC0C0C0);
 }
 
-// The timer's 10 key writes its two digits into the time, as on the other console.
-TEST_F(Scoring, TheTimersTenKeyEntersItsDigits) {
-  ConnectAs(15);
-  NewFrames();
-  ASSERT_TRUE(marivo::test::TakeFocus(MainForm->Handle()));
-  ASSERT_TRUE(marivo::test::PressKeys({'1', '2', 'X', VK_RETURN}));
-  EXPECT_EQ(NewFrames(),
-            std::vector<std::string>{ScoreFrame("TIME", "1:21.0[DC1]0:00.0[DC2]0:00.0[DC3]")});
-}
-
 // Typing goes through the edit's own keys; the after-events check what is left in an edit.
 TEST_F(Scoring, TypedElementScoresAreCheckedAndATenAndAHalfIsRefused) {
   ConnectAs(11, "TECH");

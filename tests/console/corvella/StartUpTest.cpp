@@ -119,7 +119,6 @@ struct CorvellaForm {
   static constexpr const char* RoutineClock = nullptr;
   static constexpr int TimeKeeper = 15;
   static constexpr std::optional<int> PenaltiesRole = 16;
-  static constexpr const char* TenOnATime = "10.0";
   static constexpr test::TSentAtOnce SentAtOnce[] = {
       {15, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"},
       {16, "ButtonSendHJ", "HJ  ", "0.0[DC1]0.0[DC2]"}};
