@@ -72,8 +72,9 @@ void TConsoleForm::LogTraffic(const std::string& text) {
   LogFile->Lines().Add(TrafficLogLine(text));
 }
 
+// Bytes a memo line cannot hold (a NUL would cut it) are written as the traffic log names them.
 void TConsoleForm::AddChatLine(const std::string& text) {
-  ChatFile->Lines().Add(text);
+  ChatFile->Lines().Add(TrafficLogLine(text));
 }
 
 std::string TConsoleForm::ServerHost() {

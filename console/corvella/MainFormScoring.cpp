@@ -211,9 +211,8 @@ void TMainForm::KeypadEntry(int value) {
     return;
   ResetSendButtons("Send");
   if (Page() == TimersPage) {
-    if (value == KeyTen)
-      SelectedTimeField().SetCaption("10.0");
-    else if (value == KeyClear || (value >= 0 && value <= 9))
+    // On a time the 10 key is its two digits.
+    if (value == KeyClear || (value >= 0 && value <= KeyTen))
       TimeEntry(value, std::to_string(value));
     return;
   }

@@ -23,12 +23,10 @@ constexpr int DATCColumnCount = 17;
 constexpr int DATCColumnDifficulty = 3;
 constexpr int DATCColumnBonus = 4;
 constexpr int DATCColumnDD = 5;
-constexpr int DATCColumnFail = 7;
 constexpr int DATCColumnDeclaredDD = 11;
 constexpr int DATCColumnFailedDD = 12;
 constexpr int DATCColumnReceivedDifficulty = 13;
 constexpr int DATCColumnReceivedBonus = 14;
-constexpr int DATCColumnRevF = 16;
 // Pass, Fail, Rev, Rev P, Rev F: a controller's five decision flags.
 constexpr int DATCFlagColumns[5] = {6, 7, 8, 15, 16};
 
@@ -185,6 +183,8 @@ private:
   using TFitKey = std::tuple<std::string, int, int, int>;
   std::map<TFitKey, int> FittedSizes_;
   void SendDecisions();
+  // The DD the row's flags give: on failure, or as declared or re-declared.
+  void ShowDDOfFlags(int row);
   // The SD payload of the page's score, or its withdrawal with zeros.
   std::string ScorePayload(bool zeros);
   std::string STCNumber();
@@ -210,6 +210,8 @@ private:
   int DATCGridBuilds_ = 0;
   // The judge number whose decisions the difficulty grid's rows hold; none before they are built.
   std::optional<int> DATCRowsOwner_;
+  // The DD of each difficulty grid row the controller re-declared, by row.
+  std::map<int, std::string> RedeclaredDD_;
 };
 
 extern TMainForm* MainForm;

@@ -46,6 +46,16 @@ void TMainForm::SendDecisions() {
     SendFrame("DS", DecisionSheetPayload(OwnNumber(), rows, working));
 }
 
+void TMainForm::ShowDDOfFlags(int row) {
+  auto& grid = *GridDATC;
+  if (DDSourceOf(RowFlags(grid, row)) == TDDSource::OnFailure)
+    grid.SetCells(DATCColumnDD, row, grid.Cells(DATCColumnFailedDD, row));
+  else if (const auto redeclared = RedeclaredDD_.find(row); redeclared != RedeclaredDD_.end())
+    grid.SetCells(DATCColumnDD, row, redeclared->second);
+  else
+    grid.SetCells(DATCColumnDD, row, grid.Cells(DATCColumnDeclaredDD, row));
+}
+
 void TMainForm::GridDATCSelectCell(TObject*, int ACol, int ARow, bool& CanSelect) {
   const std::optional<TDecision> decision = DecisionIn(ACol);
   CanSelect = (ACol == 0 && ARow == 0) || (ARow > 0 && decision);
@@ -54,13 +64,10 @@ void TMainForm::GridDATCSelectCell(TObject*, int ACol, int ARow, bool& CanSelect
   if (OwnRoleKind() == TRoleKind::TechnicalController || ARow == 0 || !decision)
     return;
   auto& grid = *GridDATC;
-  const TToggledDecision toggled = ToggleDecision(RowFlags(grid, ARow), *decision);
+  const TDecisionFlags toggled = ToggleDecision(RowFlags(grid, ARow), *decision);
   for (int i = 0; i < DecisionCount; ++i)
-    grid.SetCells(DATCFlagColumns[i], ARow, toggled.Flags[static_cast<std::size_t>(i)]);
-  if (toggled.DD == TDDSource::Declared)
-    grid.SetCells(DATCColumnDD, ARow, grid.Cells(DATCColumnDeclaredDD, ARow));
-  else if (toggled.DD == TDDSource::OnFailure)
-    grid.SetCells(DATCColumnDD, ARow, grid.Cells(DATCColumnFailedDD, ARow));
+    grid.SetCells(DATCFlagColumns[i], ARow, toggled[static_cast<std::size_t>(i)]);
+  ShowDDOfFlags(ARow);
   grid.Invalidate();
   // Every change reaches the server at once, as work in progress.
   auto& send = *ButtonSendScore;
@@ -99,7 +106,8 @@ void TMainForm::GridDATCDblClick(TObject*) {
   grid.SetCells(DATCFlagColumns[2], row, "1");
   grid.SetCells(DATCColumnDifficulty, row, difficulty);
   grid.SetCells(DATCColumnBonus, row, bonus);
-  grid.SetCells(DATCColumnDD, row, EditorForm->EditBMDDResults->Caption());
+  RedeclaredDD_[row] = EditorForm->EditBMDDResults->Caption();
+  ShowDDOfFlags(row);
   grid.Invalidate();
 }
 

@@ -2,6 +2,7 @@
 #include "console/tessaline/MainForm.h"
 #include "console/tessaline/rules/GridLooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -162,14 +163,21 @@ void TMainForm::BuildDATCGrid(bool newElementList) {
     previous.SetTop(det.Top() + det.Height() - previous.Height() - LabelDETMessage->Height());
   };
   if (elements.Visible()) {
-    placePrevious(n, n * (previous.DefaultColWidth() + 1));
-    for (int i = 0; i < n; ++i)
+    // A long routine's cells share the space left of the role panel; their text is fitted.
+    const int fitting = n > 0 ? (det.Width() - right.Width()) / n - 1 : 0;
+    const int cell = std::clamp(fitting, 1, previous.DefaultColWidth());
+    placePrevious(n, n * (cell + 1));
+    for (int i = 0; i < n; ++i) {
+      previous.SetColWidths(i, cell);
       previous.SetCells(i, 0, std::to_string(i + 1));
+    }
   } else if (PanelAI->Visible()) {
     // The impression judge's three scores, whatever the element count.
     placePrevious(3, 3 * previous.DefaultColWidth() + 3);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+      previous.SetColWidths(i, previous.DefaultColWidth());
       previous.SetCells(i, 0, ImpressionHeadings[i]);
+    }
   }
 
   auto& referee = *GridReferee;
@@ -237,6 +245,7 @@ void TMainForm::BuildDATCGrid(bool newElementList) {
   if (afresh) {
     DATCRowsOwner_ = OwnNumber();
     ++DATCGridBuilds_;
+    RedeclaredDD_.clear();
   }
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
@@ -290,7 +299,7 @@ void TMainForm::GridPreviousScoresDrawCell(TObject*, int ACol, int ARow, const R
   const std::string text = grid.Cells(ACol, ARow);
   TCanvas& canvas = grid.Canvas();
   canvas.Font().SetName(grid.Font().Name());
-  canvas.Font().SetSize(grid.Font().Size());
+  canvas.Font().SetSize(FittedSize(grid, ACol, ARow, text));
   canvas.Font().SetColor(clWhite);
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(clGray);

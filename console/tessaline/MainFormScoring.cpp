@@ -264,9 +264,11 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
   bigScore.SetVisible(Page() == IndividualPage);
 
   auto& grid = *GridConfirm;
-  auto& det = *PanelDET;
-  const int h = det.Height() - ScoreConfirmButtons->Height();
-  grid.SetBounds(16, h / 4, det.Width() - PanelRight->Width() - 48, h / 2);
+  // The detailed page fills the notebook as every page does; before it was first shown it has
+  // not been laid out, and only the notebook has its size.
+  auto& pages = *_Notebook;
+  const int h = pages.ClientHeight() - ScoreConfirmButtons->Height();
+  grid.SetBounds(16, h / 4, pages.ClientWidth() - PanelRight->Width() - 48, h / 2);
   grid.SetDefaultRowHeight(std::max(1, h / 4 - 1));
   grid.SetRowCount(2);
   grid.Hide();
@@ -290,6 +292,9 @@ void TMainForm::ButtonSendScoreClick(TObject*) {
   } else if (Page() == DetailedPage) {
     auto& scores = *GridDetailedScores;
     const int rows = scores.RowCount();
+    // A routine without elements has no score to confirm.
+    if (rows == 0)
+      return;
     grid.SetColCount(rows);
     for (int row = 0; row < rows; ++row) {
       grid.SetColWidths(row, grid.Width() / rows - 1);

@@ -152,8 +152,9 @@ void TMainForm::ShowDecisionFlags(const std::string&, const std::string& payload
     if (n == OwnNumber()) {
       for (int i = 0; i < 5; ++i)
         datc.SetCells(DATCFlagColumns[i], r, DecisionFlag(flags, i + 1));
-      if (datc.Cells(DATCColumnFail, r) == "1" || datc.Cells(DATCColumnRevF, r) == "1")
-        datc.SetCells(DATCColumnDD, r, datc.Cells(DATCColumnFailedDD, r));
+      // The technical controller's grid holds no declared DD to go back to.
+      if (!technical)
+        ShowDDOfFlags(r);
     }
     if (technical && fromController)
       datc.SetCells(DecisionColumn(n), r, flags);

@@ -41,8 +41,8 @@ struct TSentAtOnce {
 // console's test program, says what differs: FolderPrefix, RoleCount, StoredRole (the role a
 // confirmed exit keeps), PickedRole with PickedPage and PickedLabel (the judge's label its page
 // shows, or nullptr), RoutineClock (a timer of the console's own that a confirmed exit stops, or
-// nullptr), SentAtOnce, TimeKeeper, PenaltiesRole (the role that gives penalties, where one
-// does) and TenOnATime (what X makes of a time, or nullptr where it only shifts in).
+// nullptr), SentAtOnce, TimeKeeper and PenaltiesRole (the role that gives penalties, where one
+// does).
 template <class Traits> class ConsoleForm : public MeetServerTest<> {
 protected:
   void SetUp() override {
@@ -182,15 +182,11 @@ TYPED_TEST_P(ConsoleForm, TheTimeKeeperTypesTimesAndSendsThemAtOnce) {
   this->Key(VK_NEXT);
   this->Key('2');
   this->Key(VK_NEXT);
-  if (TypeParam::TenOnATime) {
-    this->Key('X');
-    EXPECT_EQ(form.RoutineTime->Caption(), TypeParam::TenOnATime);
-    this->Key(VK_ESCAPE);
-  }
   this->template Part<TMVWSimpleLabel>("LabelRoutineTime").Click();
   this->Press("TIMESCORE3");
-  for (WORD key : {'1', '0', '7'})
-    this->Key(key);
+  // On a time the 10 key is the digits 1 and 0.
+  ASSERT_TRUE(TakeFocus(form.Handle()));
+  ASSERT_TRUE(PressKeys({'X', '7'}));
   EXPECT_EQ(form.WalkOnTime->Caption(), "0:45.3");
   EXPECT_EQ(form.DeckTime->Caption(), "0:00.2");
   EXPECT_EQ(form.RoutineTime->Caption(), "3:10.7");

@@ -187,9 +187,10 @@ TJudgeItems ParseDecisionSheet(std::string_view payload, int rowCount) {
 }
 
 std::string DecisionFlag(const std::string& flags, int position) {
-  return position >= 1 && position <= 5 && static_cast<std::size_t>(position) <= flags.size()
-             ? flags.substr(static_cast<std::size_t>(position) - 1, 1)
-             : std::string();
+  if (position < 1 || position > 5)
+    return std::string();
+  const auto at = static_cast<std::size_t>(position) - 1;
+  return at < flags.size() && flags[at] == '1' ? "1" : "0";
 }
 
 TEventInfo ParseEventInfo(std::string_view payload) {

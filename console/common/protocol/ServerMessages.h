@@ -67,7 +67,8 @@ TJudgeItems ParseDecisionFlags(std::string_view payload, int rowCount);
 // DS: the flag string of each of rowCount elements; the DD item after each is skipped.
 TJudgeItems ParseDecisionSheet(std::string_view payload, int rowCount);
 
-// Character 1-5 of a flag string (Pass, Fail, Rev, Rev P, Rev F); empty beyond its end.
+// Flag 1-5 of a flag string (Pass, Fail, Rev, Rev P, Rev F): "1" where it holds a 1, else "0",
+// so that a short or missing string still gives five flags; empty for any other position.
 std::string DecisionFlag(const std::string& flags, int position);
 
 // EI: discipline code (untrimmed) and event name.

@@ -65,6 +65,9 @@ TElementKeyUp ElementAfterKeyUp(const std::string& text, unsigned key) {
   for (unsigned passive : PassiveKeys)
     if (key == passive)
       return {s, TKeyUpAction::None};
+  // A point just typed waits for the digit after it.
+  if (s.back() == '.')
+    return {s, TKeyUpAction::None};
   if (s.size() == 2 && s.find('.') == std::string::npos)
     s = s.substr(0, 1) + "." + s.substr(1, 1);
   return {s, TKeyUpAction::Validate};
@@ -74,15 +77,19 @@ std::optional<double> ParseScore(std::string_view text) {
   const std::string s = Trim(std::string(text));
   std::size_t at = 0;
   double value = 0;
-  bool digits = false;
-  for (; at < s.size() && IsDigit(s[at]); ++at, digits = true)
+  for (; at < s.size() && IsDigit(s[at]); ++at)
     value = value * 10 + (s[at] - '0');
+  if (at == 0)
+    return std::nullopt;
   if (at < s.size() && s[at] == '.') {
+    const std::size_t point = at;
     double scale = 0.1;
-    for (++at; at < s.size() && IsDigit(s[at]); ++at, digits = true, scale /= 10)
+    for (++at; at < s.size() && IsDigit(s[at]); ++at, scale /= 10)
       value += (s[at] - '0') * scale;
+    if (at == point + 1)
+      return std::nullopt;
   }
-  if (!digits || at != s.size())
+  if (at != s.size())
     return std::nullopt;
   return value;
 }

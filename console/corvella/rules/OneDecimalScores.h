@@ -23,7 +23,8 @@ struct TElementStep {
 TElementStep ElementAfterKeypad(const std::string& text, int value);
 
 // What the element edit's key-up does after the official typed: select the emptied text, check
-// the text (and move on when it is valid), or nothing.
+// the text (and move on when it is valid), or nothing (as after a point still waiting for its
+// digit).
 enum class TKeyUpAction { None, SelectAll, Validate };
 struct TElementKeyUp {
   std::string Text;
@@ -32,8 +33,8 @@ struct TElementKeyUp {
 // key is the Windows virtual-key code of the key released.
 TElementKeyUp ElementAfterKeyUp(const std::string& text, unsigned key);
 
-// A score text as a number: digits with an optional point and digits, or a point and digits,
-// blanks around allowed; nothing else ("1e1", "7,5", "-1") is a number.
+// A score text as a number: digits, with a point and digits after them or not, blanks around
+// allowed; nothing else (".5", "7.", "1e1", "7,5", "-1") is a number.
 std::optional<double> ParseScore(std::string_view text);
 
 // An element edit's text checked: blank, a score up to 10.0 (Text is then the trimmed text to

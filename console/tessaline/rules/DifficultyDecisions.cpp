@@ -21,9 +21,8 @@ void Clear(TDecisionFlags& flags, std::initializer_list<TDecision> decisions) {
 
 } // namespace
 
-TToggledDecision ToggleDecision(const TDecisionFlags& flags, TDecision touched) {
-  TToggledDecision result{flags, TDDSource::Unchanged};
-  TDecisionFlags& f = result.Flags;
+TDecisionFlags ToggleDecision(const TDecisionFlags& flags, TDecision touched) {
+  TDecisionFlags f = flags;
   const bool wasSet = IsSet(flags, touched);
   switch (touched) {
   case dcPass:
@@ -33,7 +32,6 @@ TToggledDecision ToggleDecision(const TDecisionFlags& flags, TDecision touched) 
       Set(f, dcPass);
       Clear(f, {dcFail, dcRev, dcRevP, dcRevF});
     }
-    result.DD = TDDSource::Declared;
     break;
   case dcFail:
     if (wasSet)
@@ -42,7 +40,6 @@ TToggledDecision ToggleDecision(const TDecisionFlags& flags, TDecision touched) 
       Set(f, dcFail);
       Clear(f, {dcPass, dcRev, dcRevP, dcRevF});
     }
-    result.DD = TDDSource::OnFailure;
     break;
   case dcRev:
     if (wasSet) {
@@ -50,8 +47,6 @@ TToggledDecision ToggleDecision(const TDecisionFlags& flags, TDecision touched) 
     } else {
       Set(f, dcRev);
       Clear(f, {dcPass, dcFail});
-      result.DD =
-          IsSet(f, dcRevF) && !IsSet(f, dcRevP) ? TDDSource::OnFailure : TDDSource::Declared;
     }
     break;
   case dcRevP:
@@ -64,7 +59,6 @@ TToggledDecision ToggleDecision(const TDecisionFlags& flags, TDecision touched) 
         Set(f, dcRev);
         Clear(f, {dcPass, dcFail});
       }
-      result.DD = TDDSource::Declared;
     }
     break;
   case dcRevF:
@@ -77,11 +71,15 @@ TToggledDecision ToggleDecision(const TDecisionFlags& flags, TDecision touched) 
         Set(f, dcRev);
         Clear(f, {dcPass, dcFail});
       }
-      result.DD = TDDSource::OnFailure;
     }
     break;
   }
-  return result;
+  return f;
+}
+
+TDDSource DDSourceOf(const TDecisionFlags& flags) {
+  const bool failed = IsSet(flags, dcRevF) || IsSet(flags, dcFail);
+  return failed && !IsSet(flags, dcRevP) ? TDDSource::OnFailure : TDDSource::Declared;
 }
 
 std::string DecisionSheetPayload(int judgeNumber, const std::vector<TDecisionRow>& rows,

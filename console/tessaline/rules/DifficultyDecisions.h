@@ -13,17 +13,16 @@ constexpr int DecisionCount = 5;
 // Each flag as its cell holds it: "1" is set, anything else is not.
 using TDecisionFlags = std::array<std::string, DecisionCount>;
 
-// Where the element's DD comes from after a decision changed.
-enum class TDDSource { Unchanged, Declared, OnFailure };
-
-struct TToggledDecision {
-  TDecisionFlags Flags;
-  TDDSource DD;
-};
-
 // One touch on a decision: it is set or cleared, and excludes the decisions it contradicts. Rev P
 // keeps an earlier Fail and Rev F an earlier Pass: the pair records a decision changed on review.
-TToggledDecision ToggleDecision(const TDecisionFlags& flags, TDecision touched);
+TDecisionFlags ToggleDecision(const TDecisionFlags& flags, TDecision touched);
+
+// Where the element's DD comes from.
+enum class TDDSource { Declared, OnFailure };
+
+// The same flags give the same DD, whether tapped or brought by the server: failed, or failed on
+// review, counts at the DD on failure; passed, passed on review and undecided as declared.
+TDDSource DDSourceOf(const TDecisionFlags& flags);
 
 // One element's row as the sheet sends it.
 struct TDecisionRow {

@@ -365,6 +365,24 @@ TEST_F(Scoring, TypedElementScoresAreCheckedAndATenAndAHalfIsRefused) {
   EXPECT_EQ(Element(3).Color(), 0x0000FF);
   EXPECT_EQ(Element(3).Font().Color(), clWhite);
   EXPECT_EQ(Element(3).GetText(), "10.5");
+
+  // Scores typed with their point, on the number pad or the main keyboard, each in its own edit;
+  // "2." is no score and goes out only once its digit came.
+  NewFrames();
+  ASSERT_TRUE(WhileActive([this] {
+    for (TMVWEdit* edit : MainForm->ElementEdits)
+      edit->SetText("");
+    Element(1).SetFocus();
+    Settle();
+    return marivo::test::PressKeys({'8', VK_DECIMAL, '2', '9', VK_OEM_PERIOD, '1', '7', VK_DECIMAL,
+                                    '4', '7', '8', '2', VK_OEM_PERIOD, VK_RETURN});
+  }));
+  Settle();
+  EXPECT_EQ(ElementTexts(), (std::vector<std::string>{"8.2", "9.1", "7.4", "7.8", "2."}));
+  EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible());
+  ASSERT_TRUE(marivo::test::PressKeys({'3', VK_RETURN, VK_RETURN}));
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ScoreFrame(
+                             "J12 ", "8.2[DC1]9.1[DC2]7.4[DC3]7.8[DC4]2.3[DC5]", "TECH")});
 }
 
 // What the panel shows is what goes out: typing behind it, a late receipt and an invalid element

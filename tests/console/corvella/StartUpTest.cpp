@@ -2,6 +2,7 @@
 #include "tests/console/corvella/CorvellaFixture.h"
 
 #include "console/corvella/rules/CorvellaRoles.h"
+#include "platform/ui/StdCtrls.h"
 #include "tests/support/ConsoleFormTest.h"
 
 namespace marivo::corvella {
@@ -67,6 +68,15 @@ TEST_F(StartUp, F5ShowsTheWholeDetailsPanelAndTheChatGoesOut) {
   NamedComponent<TMVWSpeedButton>(*MainForm, "ButtonSendMessage").Click();
   ASSERT_TRUE(server.WaitForFrames(2));
   EXPECT_EQ(server.Frames()[1], Frame("CM", "J1  ", " on deck "));
+  // The server's chat lines show whole, each on its own line, a NUL as the traffic log writes it.
+  server.Send(Frame("CM", "ZEL ", "line one") +
+              Frame("CM", "ZEL ", std::string("two\0hidden tail", 15)) +
+              Frame("CM", "ZEL ", "line three"));
+  TMemo& chat = *MainForm->ChatFile;
+  ASSERT_TRUE(PumpUntil([&chat] { return chat.Lines().Count() >= 3; }));
+  EXPECT_TRUE(
+      WindowText(chat.Handle()).ends_with("line one\r\ntwo[NUL]hidden tail\r\nline three\r\n"))
+      << WindowText(chat.Handle());
 
   // The battery read-out is a percentage with a blank, or "??" when the system knows none; the
   // presence poll is answered with it.
@@ -109,7 +119,6 @@ struct CorvellaForm {
   static constexpr const char* RoutineClock = nullptr;
   static constexpr int TimeKeeper = 15;
   static constexpr std::optional<int> PenaltiesRole = 16;
-  static constexpr const char* TenOnATime = "10.0";
   static constexpr test::TSentAtOnce SentAtOnce[] = {
       {15, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"},
       {16, "ButtonSendHJ", "HJ  ", "0.0[DC1]0.0[DC2]"}};

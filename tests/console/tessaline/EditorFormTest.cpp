@@ -357,6 +357,9 @@ TEST_F(Editor, ADoubleClickOnAHybridRowReDeclaresItForTheNextSheet) {
                               },
                               ok}));
   EXPECT_EQ(Row(2), Redeclared);
+  // Passed, the element keeps the DD it was re-declared at.
+  test::ClickCell(grid, 6, 2);
+  EXPECT_EQ(grid.Cells(5, 2), "2.400");
 
   // A new element list while the editor is open: the old row's edit is not written over it.
   ASSERT_TRUE(doubleClick(2, {[] { return Type(EditorForm->EditBMDifficulty, " C2c+"); },

@@ -134,6 +134,20 @@ TEST_F(ElementGridsBuild, TheElementJudgesGridsListEveryElementAndFitTheirPanel)
             (det.Width() - Part<TPanel>("PanelRight").Width() - previous.Width()) / 2);
   EXPECT_EQ(previous.Top() + previous.Height() + Part<TMVWSimpleLabel>("LabelDETMessage").Height(),
             det.Top() + det.Height());
+
+  // Thirty elements share the space left of the role panel, each score whole in its cell.
+  Announce(std::vector<TElement>(30, ThreeElements[0]));
+  EXPECT_EQ(previous.ColCount(), 30);
+  EXPECT_GE(previous.Left(), 0);
+  EXPECT_LE(previous.Left() + previous.Width(), Part<TPanel>("PanelRight").Left());
+  previous.SetCells(29, 1, "10.00");
+  const RECT cell = previous.CellRect(29, 1);
+  const int cellWidth = cell.right - cell.left;
+  const auto pixels = CellPixels(previous, 29, 1);
+  EXPECT_TRUE(Shows(pixels, clWhite));
+  for (std::size_t at = 0; at < pixels.size(); at += static_cast<std::size_t>(cellWidth))
+    EXPECT_NE(pixels[at + static_cast<std::size_t>(cellWidth) - 1], ColorToRGB(clWhite))
+        << "the text reaches the cell's edge";
 }
 
 TEST_F(ElementGridsBuild, AnImpressionJudgeGetsTheThreeImpressionHeadings) {

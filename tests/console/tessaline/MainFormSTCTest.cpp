@@ -191,6 +191,12 @@ TEST_F(STCTool, AScoreSentAgainAfterItsWithdrawalCarriesTheTotalOfItsCounts) {
   }
   const std::string score = Frame("SD", "J11 ", "0.7[DC1]2[DC2]1[DC3]0[DC4][DC4][DC4][DC4]");
   Press("ButtonSendScore");
+  // From the first Send after start, the counts show in a grid sized as on the detailed page.
+  const TStringGrid& counts = Grid("GridConfirm");
+  const auto& page = Part<TPanel>("PanelSTC");
+  const int h = page.Height() - Part<TControl>("ScoreConfirmButtons").Height();
+  EXPECT_EQ(counts.Width(), page.Width() - Part<TControl>("PanelRight").Width() - 48);
+  EXPECT_EQ(counts.Height(), h / 2);
   Press("ScoreConfirmAccept");
   Receive(Frame("TX", "ZEL ", "J11 [DC1]"));
   Press("ScoreConfirmDecline");

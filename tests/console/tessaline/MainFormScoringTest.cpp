@@ -141,6 +141,14 @@ TEST_F(Scoring, EmptyElementScoresGoOutAsZeroAndCancelBeforeTheReceiptSendsNothi
   Press("ScoreConfirmAccept");
   EXPECT_EQ(LastSent(), ConsoleFrame("J3  ", "50\x12"
                                              "0.00\x12"));
+
+  // A routine without elements has no score to confirm or send.
+  Press("ScoreConfirmDecline");
+  Receive(ServerFrame("AE", ElementList(0, "a")));
+  Key(VK_RETURN);
+  Key(VK_RETURN);
+  EXPECT_FALSE(Confirmation().Visible());
+  EXPECT_TRUE(NewFrames().empty());
 }
 
 TEST_F(Scoring, AnImpressionJudgeSendsThreeScoresOfFourCharacters) {
@@ -543,6 +551,16 @@ TEST_F(Scoring, ADifficultyControllersDecisionsReachTheServerAsTheyAreMade) {
             "Send / Enter");
   Key(VK_RETURN);
   EXPECT_EQ(NewFrames(), std::vector<std::string>{sheet("01010", "1.5000", "Done")});
+
+  // Flags the server brings give the DD a touch would: failed, then passed on review; a failure
+  // the server passes; a flag it leaves out is "0".
+  Touch(7, 2);
+  Receive(ServerFrame("FD", "14[DC1]01010[DC2]1[DC2]"));
+  NewFrames();
+  Key(VK_RETURN);
+  EXPECT_EQ(NewFrames(),
+            std::vector<std::string>{test::Frame(
+                "DS", "J14 ", "14[DC1]01010[DC2]1.5000[DC2]10000[DC2]1.5000[DC2]Done[DC3]")});
 
   Touch(0, 0);
   EXPECT_EQ(NamedComponent<TNotebook>(*MainForm, "_Notebook").PageIndex(), 0) << "the Home cell";

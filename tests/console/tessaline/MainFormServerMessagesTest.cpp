@@ -363,7 +363,7 @@ TEST_F(ServerMessages, DecisionsOfDifficultyControllers) {
   datc.SetCells(12, 2, "1.1");
   datc.SetCells(5, 2, "2.5");
   datc.SetCells(12, 3, "0.9");
-  datc.SetCells(5, 3, "1.9");
+  datc.SetCells(11, 3, "1.9");
   ShowPage(DATC);
   Receive("FD", "ZEL ", "14[DC1]10000[DC2]01000[DC2]000[DC2]");
   const int flagColumns[] = {6, 7, 8, 15, 16};
@@ -372,11 +372,11 @@ TEST_F(ServerMessages, DecisionsOfDifficultyControllers) {
     for (int i = 0; i < 5; ++i) {
       const std::string& flags = expected[r - 1];
       EXPECT_EQ(datc.Cells(flagColumns[i], r),
-                i < static_cast<int>(flags.size()) ? flags.substr(i, 1) : "")
+                i < static_cast<int>(flags.size()) ? flags.substr(i, 1) : "0")
           << r << " " << i;
     }
   }
-  // A failed element counts with its failed DD.
+  // A failed element counts with its failed DD, an undecided one with its declared DD.
   EXPECT_EQ(datc.Cells(5, 2), "1.1");
   EXPECT_EQ(datc.Cells(5, 3), "1.9");
 

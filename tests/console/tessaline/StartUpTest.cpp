@@ -579,7 +579,6 @@ struct TessalineForm {
   static constexpr const char* RoutineClock = "TimerRoutine";
   static constexpr int TimeKeeper = 16;
   static constexpr std::optional<int> PenaltiesRole = std::nullopt;
-  static constexpr const char* TenOnATime = nullptr;
   static constexpr test::TSentAtOnce SentAtOnce[] = {
       {16, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"}};
 };

@@ -201,8 +201,10 @@ TEST(ServerMessagesTest, DecisionFlagsAndSheetsPerRow) {
   EXPECT_EQ(DecisionFlag("01001", 1), "0");
   EXPECT_EQ(DecisionFlag("01001", 2), "1");
   EXPECT_EQ(DecisionFlag("01001", 5), "1");
-  EXPECT_EQ(DecisionFlag("010", 4), "");
-  EXPECT_EQ(DecisionFlag("", 1), "");
+  // A flag the server does not bring, or brings as something else, is not set.
+  EXPECT_EQ(DecisionFlag("010", 4), "0");
+  EXPECT_EQ(DecisionFlag("", 1), "0");
+  EXPECT_EQ(DecisionFlag("0x", 2), "0");
   EXPECT_EQ(DecisionFlag("0100111", 6), "");
   EXPECT_EQ(DecisionFlag("01001", 0), "");
 }

@@ -55,7 +55,8 @@ TEST(ElementEntry, KeyUpMakesTensAndPointsAndChecksWhatWasTyped) {
       {"7", Digit7, "7", TKeyUpAction::Validate},   {"7.5", Digit7, "7.5", TKeyUpAction::Validate},
       {"", Backspace, "", TKeyUpAction::SelectAll}, {"", Digit7, "", TKeyUpAction::SelectAll},
       {"75", Backspace, "75", TKeyUpAction::None},  {"75", Shift, "75", TKeyUpAction::None},
-      {"75", Enter, "75", TKeyUpAction::None},
+      {"75", Enter, "75", TKeyUpAction::None},      {"8.", 0xBE, "8.", TKeyUpAction::None},
+      {"8.2", '2', "8.2", TKeyUpAction::Validate},
   };
   for (const TRow& row : rows) {
     const TElementKeyUp result = ElementAfterKeyUp(row.Text, row.Key);
@@ -78,8 +79,8 @@ TEST(ElementEntry, OnlyScoresUpToTenAreValidWhateverTheLocale) {
       {"10.0", TElementState::Valid, "10.0"},
       {"10", TElementState::Valid, "10"},
       {"0", TElementState::Valid, "0"},
-      {".5", TElementState::Valid, ".5"},
-      {"7.", TElementState::Valid, "7."},
+      {".5", TElementState::Invalid, ".5"},
+      {"7.", TElementState::Invalid, "7."},
       {"10.5", TElementState::Invalid, "10.5"},
       {"10.01", TElementState::Invalid, "10.01"},
       {"1e1", TElementState::Invalid, "1e1"},

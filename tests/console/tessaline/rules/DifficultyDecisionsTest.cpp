@@ -22,6 +22,7 @@ std::string Text(const TDecisionFlags& flags) {
   return text;
 }
 
+// The DD is the one the flags after the touch give, as it is for flags the server brings.
 TEST(DifficultyDecisions, EachTouchSetsOrClearsAndExcludesWhatItContradicts) {
   const struct {
     const char* Before;
@@ -34,26 +35,26 @@ TEST(DifficultyDecisions, EachTouchSetsOrClearsAndExcludesWhatItContradicts) {
       {"01111", dcPass, "10000", TDDSource::Declared},
       {"00110", dcPass, "10000", TDDSource::Declared},
       {"00000", dcFail, "01000", TDDSource::OnFailure},
-      {"01000", dcFail, "00000", TDDSource::OnFailure},
+      {"01000", dcFail, "00000", TDDSource::Declared},
       {"10101", dcFail, "01000", TDDSource::OnFailure},
       {"11000", dcRev, "00100", TDDSource::Declared},
       {"00001", dcRev, "00101", TDDSource::OnFailure},
       {"00011", dcRev, "00111", TDDSource::Declared},
-      {"00111", dcRev, "00000", TDDSource::Unchanged},
+      {"00111", dcRev, "00000", TDDSource::Declared},
       {"01000", dcRevP, "01010", TDDSource::Declared},
       {"10001", dcRevP, "00110", TDDSource::Declared},
-      {"00010", dcRevP, "00000", TDDSource::Unchanged},
+      {"00010", dcRevP, "00000", TDDSource::Declared},
       {"10000", dcRevF, "10001", TDDSource::OnFailure},
       {"01010", dcRevF, "00101", TDDSource::OnFailure},
-      {"10001", dcRevF, "10000", TDDSource::Unchanged},
+      {"10001", dcRevF, "10000", TDDSource::Declared},
       // Cells the server filled with something else read as not set.
       {"x0000", dcPass, "10000", TDDSource::Declared},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Before) + " touched " + std::to_string(c.Touched));
-    const TToggledDecision result = ToggleDecision(Flags(c.Before), c.Touched);
-    EXPECT_EQ(Text(result.Flags), c.After);
-    EXPECT_EQ(result.DD, c.DD);
+    const TDecisionFlags after = ToggleDecision(Flags(c.Before), c.Touched);
+    EXPECT_EQ(Text(after), c.After);
+    EXPECT_EQ(DDSourceOf(after), c.DD);
   }
 }
 
@@ -64,7 +65,7 @@ TEST(DifficultyDecisions, NoTouchFromAnyStateLeavesAContradiction) {
       before += (state >> bit) & 1 ? "1" : "0";
     for (TDecision touched : {dcPass, dcFail, dcRev, dcRevP, dcRevF}) {
       SCOPED_TRACE(before + " touched " + std::to_string(touched));
-      const std::string after = Text(ToggleDecision(Flags(before), touched).Flags);
+      const std::string after = Text(ToggleDecision(Flags(before), touched));
       EXPECT_EQ(after.find_first_not_of("01"), std::string::npos);
       const bool setNow = after[touched] == '1';
       EXPECT_NE(setNow, before[touched] == '1') << "the touched decision flips";
