@@ -30,6 +30,8 @@ public:
   void ArrangeConfirmButtons() override;
   void StartEntriesAfresh() override;
   void SetupHeadJudgeGrid();
+  // The judges' scores off the head judge's grid; its labels stay.
+  void ClearHeadJudgeScores();
   void KeypadEntry(int value) override;
   void KeypadEntryClick(TObject* Sender);
   void DETSCOREClick(TObject* Sender);

@@ -108,6 +108,8 @@ void TMainForm::StartEntriesAfresh() {
     FocusFirstElementEdit();
   else
     CurrentElementEdit = DETJ1Det;
+  // The last team's scores beside the next team would tell the head judge they have scored.
+  ClearHeadJudgeScores();
 }
 
 // A fresh set-up wins: the edit being left may be invalid from before it, and its exit check,
@@ -158,11 +160,8 @@ void TMainForm::SetupHeadJudgeGrid() {
   const std::vector<std::string> labels = HeadJudgeRowLabels(Technical());
   const int rows = static_cast<int>(labels.size());
   // The other discipline's rows would leave its scores beside labels they were not given for.
-  if (grid.RowCount() != rows) {
-    for (int row = 1; row < grid.RowCount(); ++row)
-      for (int col = 1; col < grid.ColCount(); ++col)
-        grid.SetCells(col, row, "");
-  }
+  if (grid.RowCount() != rows)
+    ClearHeadJudgeScores();
   grid.SetColCount(HeadJudgeColumns);
   grid.SetRowCount(rows);
   grid.SetColWidths(0, 200);
@@ -173,6 +172,14 @@ void TMainForm::SetupHeadJudgeGrid() {
   for (int row = 0; row < rows; ++row)
     grid.SetCells(0, row, labels[static_cast<std::size_t>(row)]);
   grid.SetHeight((grid.DefaultRowHeight() + 1) * rows + 1);
+}
+
+void TMainForm::ClearHeadJudgeScores() {
+  auto& grid = *HJGrid;
+  for (int row = 1; row < grid.RowCount(); ++row)
+    for (int col = 1; col < grid.ColCount(); ++col)
+      grid.SetCells(col, row, "");
+  grid.Invalidate();
 }
 
 void TMainForm::HJGridDrawCell(TObject*, int ACol, int ARow, const RECT& Rect, TGridDrawState) {

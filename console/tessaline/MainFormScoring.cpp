@@ -328,6 +328,10 @@ void TMainForm::StartEntriesAfresh() {
   for (int n = 1; n <= 3; ++n)
     STCLabel(n).SetTag(0);
   ShowSTCCounts();
+  // What the grids hold of the athlete before is not the next one's to show or send.
+  StartDATCRowsAfresh();
+  ClearRefereeScores();
+  ClearSTCEvents();
 }
 
 std::string TMainForm::ScorePayload(bool zeros) {

@@ -160,6 +160,11 @@ TEST_F(STCTool, CountingDuringTheRoutineSendsEveryEventAndListsTheMajors) {
   ExpectNothingSent("J11 ");
   EXPECT_EQ(MemoLines().at(6), "1\to\t7:49.5\tadd") << "the time of day stands in for the clock";
   EXPECT_EQ(Listed().size(), 2u);
+  for (const char* team : {"0001", "0001", "0002"}) {
+    EXPECT_EQ(Listed().size(), 2u) << "before team " << team;
+    Receive(Frame("AI", "ZEL ", std::string(team) + "[DC1]Team;[DC2]1"));
+  }
+  EXPECT_EQ(Listed(), (std::vector<TRow>{{"", "", "", ""}})) << "the next team's list";
 
   // Started again from the keyboard: a new start goes out and the clock begins again.
   Now += 30 * Second;

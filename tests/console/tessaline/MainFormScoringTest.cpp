@@ -583,6 +583,20 @@ TEST_F(Scoring, ADifficultyControllersDecisionsStayUntilAnotherElementList) {
   EXPECT_EQ(again.Frames()[1], sheet("01000[DC2]0.00", "00000[DC2]1.5000"));
   EXPECT_EQ(again.Frames()[2], sheet("10000[DC2]1.5000", "00000[DC2]1.5000"));
 
+  // The same athlete again keeps the sheet; the next one, on a list that reads the same, starts it
+  // afresh.
+  Touch(7, 1);
+  for (const char* order : {"0001", "0001"})
+    ASSERT_TRUE(Console.Receive(again, Athlete(order)));
+  EXPECT_EQ(MainForm->GridDATC->Cells(5, 1), "0.00") << "the same athlete again";
+  ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(2, "0:30-0:40"))));
+  ASSERT_TRUE(Console.Receive(again, Athlete("0002")));
+  Key(VK_RETURN);
+  ASSERT_TRUE(again.WaitForFrames(5));
+  EXPECT_EQ(
+      again.Frames()[4],
+      test::Frame("DS", "J14 ", "14[DC1]00000[DC2]1.5000[DC2]00000[DC2]1.5000[DC2]Done[DC3]"));
+
   Touch(0, 0);
   ChooseRole(14);
   test::TFakeMeetServer third;
