@@ -195,6 +195,11 @@ TEST_F(STCTool, AScoreSentAgainAfterItsWithdrawalCarriesTheTotalOfItsCounts) {
     EndFlash();
   }
   const std::string score = Frame("SD", "J11 ", "0.7[DC1]2[DC2]1[DC3]0[DC4][DC4][DC4][DC4]");
+  // Esc on the confirmation is its "Cancel / Change": the counts stay to be changed.
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(test::PressKeys({VK_RETURN, VK_ESCAPE}));
+  EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible());
+  EXPECT_EQ(Counts(), (TRow{"2", "1", "0"}));
   Press("ButtonSendScore");
   Press("ScoreConfirmAccept");
   Receive(Frame("TX", "ZEL ", "J11 [DC1]"));
