@@ -237,6 +237,14 @@ TEST_F(STCTool, AClickOnACountingButtonCountsAndFlashesIt) {
     EndFlash();
     EXPECT_EQ(shown(n), colours[n - 1]) << "button " << n << " after the flash";
   }
+  // A second press within the double-click time, released after the flash, is a press too.
+  const POINT middle = button(1).ClientToScreen({button(1).Width() / 2, button(1).Height() / 2});
+  ASSERT_TRUE(
+      test::SendTouches(middle, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN}) &&
+      test::HandleMouseInput());
+  EndFlash();
+  ASSERT_TRUE(test::SendTouches(middle, {MOUSEEVENTF_LEFTUP}) && test::HandleMouseInput());
+  EXPECT_EQ(Counts(), (TRow{"3", "1", "1"}));
 }
 
 TEST_F(STCTool, AnotherConsolesStartRunsThisClockFromTheMomentItArrived) {
