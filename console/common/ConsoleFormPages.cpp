@@ -1,4 +1,5 @@
 #include "console/common/ConsoleForm.h"
+#include "console/common/NoticeForms.h"
 #include "console/common/protocol/Protocol.h"
 #include "console/common/protocol/RoleCodes.h"
 #include "console/common/rules/ScoreEntry.h"
@@ -175,6 +176,13 @@ void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if (Key == VK_F9) {
     Key = 0;
     F9Pressed();
+    return;
+  }
+  // The score table covers the page: Enter and Esc put it away and act on nothing the official
+  // cannot see. The score keys still reach the page beneath.
+  if ((Key == VK_RETURN || Key == VK_ESCAPE) && ScoresForm && ScoresForm->Visible()) {
+    ScoresForm->Hide();
+    Key = 0;
     return;
   }
   const int page = Page();

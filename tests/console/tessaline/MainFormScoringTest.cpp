@@ -492,6 +492,31 @@ TEST_F(Scoring, OneKeyPressIsOneActionWhateverHasTheFocus) {
   EXPECT_TRUE(second.WaitForFrames(1)) << "Enter on Connect Console connects";
 }
 
+// While the score table covers the page the score keys still enter beneath it, but Enter, Esc and
+// a tap only put the table away: nothing is confirmed, withdrawn or sent behind it.
+TEST_F(Scoring, TheScoreTableTakesEnterEscAndATapAndNothingActsBehindIt) {
+  ConnectAs(0);
+  Receive(ServerFrame("AE", ElementList(2, "a")));
+  NewFrames();
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  const std::string table = ServerFrame("XX", "#1^2^");
+  Receive(table);
+  ASSERT_TRUE(test::PressKeys({'7', VK_MULTIPLY, VK_RETURN, VK_RETURN}));
+  EXPECT_FALSE(ScoresForm->Visible());
+  EXPECT_TRUE(Confirmation().Visible());
+  Receive(table);
+  ASSERT_TRUE(test::PressKeys({VK_ESCAPE}));
+  EXPECT_FALSE(ScoresForm->Visible());
+  EXPECT_TRUE(Confirmation().Visible());
+  Receive(table);
+  ASSERT_TRUE(test::Tap(*ScoresForm->ScoresGrid, {8, 8}, 1));
+  EXPECT_FALSE(ScoresForm->Visible());
+  EXPECT_TRUE(NewFrames().empty());
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ConsoleFrame("J1  ", "7.25\x12"
+                                                                       "0.00\x12")});
+}
+
 TEST_F(Scoring, TheTimeKeepersKeysActOnceAndTheServersTimesReturnToTheWalkOnTime) {
   ConnectAs(16);
   NewFrames();
