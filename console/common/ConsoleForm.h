@@ -323,6 +323,9 @@ protected:
   void ShowConfirmation(TConfirmedScore score);
   // Times, penalties and the score as a new routine begins; each console empties its own entries.
   virtual void StartEntriesAfresh();
+  // Whether the role's page was set up last for this same role and page, as before a reconnect:
+  // its cursor and focus stay where the official left them. Notes the page as set up now.
+  bool SameRolePage(int page);
   // The control moved onto parent, in front of what is there.
   static void MoveTo(TControl& control, TWinControl& parent);
   TMVWSimpleLabel& SelectedTimeField();
@@ -353,6 +356,8 @@ private:
   // The frames that failed to go out since the reconnect started, in their order.
   std::vector<TUnsentFrame> Unsent_;
   std::optional<TAthletes> ShownAthlete_;
+  // The role index and the page last set up for it.
+  std::optional<std::pair<int, int>> RolePage_;
 };
 
 } // namespace marivo

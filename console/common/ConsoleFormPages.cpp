@@ -240,6 +240,11 @@ void TConsoleForm::FollowAthlete(const TAthletes& athletes) {
   ShownAthlete_ = athletes;
 }
 
+bool TConsoleForm::SameRolePage(int page) {
+  const std::pair<int, int> rolePage{ClientChoice->ItemIndex(), page};
+  return std::exchange(RolePage_, rolePage) == rolePage;
+}
+
 void TConsoleForm::StartEntriesAfresh() {
   ShowTimes({"0:00.0", "0:00.0", "0:00.0"});
   SelectWalkOnTime();

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace marivo::corvella {
 
@@ -89,6 +90,16 @@ private:
   // The visible element edit step places after the given one, wrapping, its text selected.
   void FocusElementEdit(TMVWEdit& from, int step);
   void FocusFirstElementEdit();
+  // Where the typing stands: the element edit last entered, its selection and its caret.
+  struct TTypingPlace {
+    TMVWEdit* Edit;
+    int SelStart;
+    int SelLength;
+    int Caret;
+  };
+  TTypingPlace TypingPlace() const;
+  // The edit has the focus again, its selection or caret as they were.
+  void ReturnToTyping(const TTypingPlace& place);
   void TakeFocusBack(TMVWEdit& edit);
   // Focuses the edit; until it is entered, no other edit takes the focus back.
   void ReturnFocusTo(TMVWEdit& edit);
@@ -108,6 +119,8 @@ private:
 
   // The edit whose invalid text is taking the focus back, until it has it again.
   TMVWEdit* ReturningFocusTo_ = nullptr;
+  // The event last announced: its discipline code and name.
+  std::optional<std::pair<std::string, std::string>> ShownEvent_;
 };
 
 extern TMainForm* MainForm;

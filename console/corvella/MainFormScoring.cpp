@@ -75,8 +75,13 @@ void TMainForm::ShowRolePage() {
       scoreEdit.Hide();
       LabelScoreTitle->Hide();
     }
+    // After a reconnect the element being typed keeps the focus, and its text its caret; the
+    // page shown first gives the focus to its first edit.
+    const TTypingPlace typing = TypingPlace();
     _Notebook->SetPageIndex(*page);
-    if (elements)
+    if (SameRolePage(*page))
+      ReturnToTyping(typing);
+    else if (elements)
       SetUpElementPage();
   } else if (page) {
     _Notebook->SetPageIndex(*page);
@@ -110,6 +115,25 @@ void TMainForm::StartEntriesAfresh() {
     CurrentElementEdit = DETJ1Det;
   // The last team's scores beside the next team would tell the head judge they have scored.
   ClearHeadJudgeScores();
+}
+
+TMainForm::TTypingPlace TMainForm::TypingPlace() const {
+  TMVWEdit& edit = *CurrentElementEdit;
+  return {&edit, edit.SelStart(), edit.SelLength(), edit.CursorPos()};
+}
+
+void TMainForm::ReturnToTyping(const TTypingPlace& place) {
+  TMVWEdit& edit = *place.Edit;
+  CurrentElementEdit = &edit;
+  if (Page() != DetailedPage || !edit.CanFocus())
+    return;
+  if (!edit.Focused())
+    ReturnFocusTo(edit);
+  // Entering the edit selected all of it.
+  if (place.SelLength > 0)
+    edit.SetSelRange(place.SelStart - 1, place.SelStart - 1 + place.SelLength);
+  else
+    edit.SetCursorPos(place.Caret);
 }
 
 // A fresh set-up wins: the edit being left may be invalid from before it, and its exit check,

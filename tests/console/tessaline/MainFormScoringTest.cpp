@@ -492,6 +492,34 @@ TEST_F(Scoring, OneKeyPressIsOneActionWhateverHasTheFocus) {
   EXPECT_TRUE(second.WaitForFrames(1)) << "Enter on Connect Console connects";
 }
 
+// Half-way through a routine the connection goes and comes back: the scores go on from the row
+// they had reached. A key held down acts once: a fraction on the row being scored, Enter on Send
+// but never on Accept.
+TEST_F(Scoring, AReconnectOrAHeldKeyLeavesTheScoresAndTheCursorAsTheyWere) {
+  ConnectAs(0);
+  Receive(ServerFrame("AE", ElementList(4, "a")));
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(test::PressKeys({'7', VK_MULTIPLY, '8', VK_SUBTRACT}));
+  ASSERT_TRUE(Console.LoseConnection(Server));
+  test::TFakeMeetServer again;
+  ASSERT_TRUE(Console.ReconnectTo(again));
+  ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(4, "a"))));
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(test::PressKeys({'6'}));
+  ASSERT_TRUE(test::PressKeys({VK_ADD}));
+  ASSERT_TRUE(test::PressKeys({'9', VK_DIVIDE}));
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  EXPECT_TRUE(Confirmation().Visible());
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  MainForm->SendFrame("CM", "marker");
+  ASSERT_TRUE(again.WaitForFrames(3));
+  EXPECT_EQ(again.Frames()[1], ConsoleFrame("J1  ", "7.25\x12"
+                                                    "8.50\x12"
+                                                    "6.75\x12"
+                                                    "9.00\x12"));
+  EXPECT_EQ(again.Frames()[2], test::Frame("CM", "J1  ", "marker")) << "one score, accepted once";
+}
+
 // While the score table covers the page the score keys still enter beneath it, but Enter, Esc and
 // a tap only put the table away: nothing is confirmed, withdrawn or sent behind it.
 TEST_F(Scoring, TheScoreTableTakesEnterEscAndATapAndNothingActsBehindIt) {
