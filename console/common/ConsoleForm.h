@@ -314,6 +314,8 @@ protected:
   virtual void F9Pressed() = 0;
   // A key other than Enter on the console's own keys page; true when the console acted on it.
   virtual bool OwnPageKey(WORD key, TShiftState shift) = 0;
+  // Whether the key goes on to an edit that has the focus, as typing.
+  virtual bool TypedIntoEdit(WORD) const { return false; }
   // The battery meter's picture, where the console has one: 0 (empty) to 4 (full).
   virtual void ShowBatteryLevel(int) {}
   // Pages after the head judge's, which only one console has.

@@ -45,6 +45,22 @@ std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions) {
   return std::nullopt;
 }
 
+// The keys of the keypads and of the pages: held down, each acts once.
+bool IsKeypadKey(WORD key) {
+  switch (key) {
+  case VK_RETURN:
+  case VK_ESCAPE:
+  case VK_F9:
+  case VK_HOME:
+  case VK_PRIOR:
+  case VK_NEXT:
+  case VK_DECIMAL:
+    return true;
+  default:
+    return ScoreKeyValue(key, TFractionKeys::Quarters).has_value();
+  }
+}
+
 } // namespace
 
 int TConsoleForm::Page() const {
@@ -168,6 +184,13 @@ void TConsoleForm::TestTimerTimer(TObject*) {
 // --- entry ------------------------------------------------------------------------------------
 
 void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  // The keyboard's repeats of a key held down would score, send or accept again; what is typed
+  // into an edit repeats there as in any edit.
+  if ((Shift & ssRepeat) && IsKeypadKey(Key) && (Key == VK_F9 || Page() != OpeningPage) &&
+      !TypedIntoEdit(Key)) {
+    Key = 0;
+    return;
+  }
   if (Key == VK_F5) {
     PanelDetails->SetVisible(!PanelDetails->Visible());
     Key = 0;

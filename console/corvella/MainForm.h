@@ -80,6 +80,7 @@ public:
 protected:
   void F9Pressed() override;
   bool OwnPageKey(WORD key, TShiftState shift) override;
+  bool TypedIntoEdit(WORD key) const override;
 
 private:
   // The page the chosen role works on in the current discipline; none without a role.

@@ -126,6 +126,22 @@ bool PressKeys(std::initializer_list<WORD> keys, bool shift) {
   return SendAll(inputs, WM_KEYFIRST, WM_KEYLAST);
 }
 
+bool HoldKey(WORD key, int repeats) {
+  const auto send = [key](DWORD flags) {
+    INPUT input{.type = INPUT_KEYBOARD, .ki = {key, 0, flags, 0, 0}};
+    std::vector<INPUT> inputs{input};
+    return SendAll(inputs, WM_KEYFIRST, WM_KEYLAST);
+  };
+  if (!send(0))
+    return false;
+  const LPARAM repeated =
+      1 | (static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16) | (LPARAM{1} << 30);
+  for (int i = 0; i < repeats; ++i)
+    if (!PostMessageA(GetFocus(), WM_KEYDOWN, key, repeated))
+      return false;
+  return PumpPosted() && send(KEYEVENTF_KEYUP);
+}
+
 void ClickWithMouse(TControl& control) {
   auto* windowed = dynamic_cast<TWinControl*>(&control);
   TWinControl& receiver = windowed ? *windowed : *control.Parent();

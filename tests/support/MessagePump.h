@@ -41,6 +41,12 @@ bool AwayAndBack(
 // the focus is, and handles the messages they bring; false when they were not all handled.
 bool PressKeys(std::initializer_list<WORD> keys, bool shift = false);
 
+// A key held down: its press, then the keyboard's auto-repeat as the system delivers it (the same
+// press again to the window that has the focus, marked as repeated in bit 30 of its lParam,
+// repeats times; SendInput cannot mark it), then its release; false when they were not all
+// handled.
+bool HoldKey(WORD key, int repeats);
+
 // A click as the mouse gives it: onto the control's middle, pressed and released there, through
 // its own window or, for a window-less control, through its parent's. The mouse then moves away.
 void ClickWithMouse(TControl& control);

@@ -487,7 +487,7 @@ TEST_F(Scoring, ARepeatedEventOrAReconnectKeepsTheElementBeingTyped) {
   Discipline("TECH");
   Settle();
   ASSERT_TRUE(marivo::test::PressKeys({'5', '5'}));
-  ASSERT_TRUE(marivo::test::PressKeys({VK_RETURN}));
+  ASSERT_TRUE(marivo::test::HoldKey(VK_RETURN, 2));
   ASSERT_TRUE(marivo::test::PressKeys({VK_RETURN}));
   MainForm->SendFrame("CM", "marker");
   ASSERT_TRUE(again.WaitForFrames(3));

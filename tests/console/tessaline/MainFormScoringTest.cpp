@@ -506,9 +506,9 @@ TEST_F(Scoring, AReconnectOrAHeldKeyLeavesTheScoresAndTheCursorAsTheyWere) {
   ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(4, "a"))));
   ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
   ASSERT_TRUE(test::PressKeys({'6'}));
-  ASSERT_TRUE(test::PressKeys({VK_ADD}));
+  ASSERT_TRUE(test::HoldKey(VK_ADD, 3));
   ASSERT_TRUE(test::PressKeys({'9', VK_DIVIDE}));
-  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  ASSERT_TRUE(test::HoldKey(VK_RETURN, 3));
   EXPECT_TRUE(Confirmation().Visible());
   ASSERT_TRUE(test::PressKeys({VK_RETURN}));
   MainForm->SendFrame("CM", "marker");
