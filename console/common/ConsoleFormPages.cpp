@@ -258,8 +258,10 @@ void TConsoleForm::FollowAthlete(const TAthletes& athletes) {
     return shown.StartOrder == athletes.StartOrder && shown.Club == athletes.Club &&
            shown.Athletes == athletes.Athletes;
   };
-  if (ShownAthlete_ && !same(*ShownAthlete_))
+  if (ShownAthlete_ && !same(*ShownAthlete_)) {
     StartEntriesAfresh();
+    ShowNoAthleteValues();
+  }
   ShownAthlete_ = athletes;
 }
 

@@ -30,6 +30,7 @@ public:
   void ShowRolePage() override;
   void ArrangeConfirmButtons() override;
   void StartEntriesAfresh() override;
+  void ShowNoAthleteValues() override;
   void SetupHeadJudgeGrid();
   // The judges' scores off the head judge's grid; its labels stay.
   void ClearHeadJudgeScores();

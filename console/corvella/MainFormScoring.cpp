@@ -113,7 +113,10 @@ void TMainForm::StartEntriesAfresh() {
     FocusFirstElementEdit();
   else
     CurrentElementEdit = DETJ1Det;
-  // The last team's scores beside the next team would tell the head judge they have scored.
+}
+
+// The last team's scores beside the next team would tell the head judge they have scored.
+void TMainForm::ShowNoAthleteValues() {
   ClearHeadJudgeScores();
 }
 

@@ -170,6 +170,7 @@ protected:
   void ShowBatteryLevel(int imageIndex) override;
   void ArrangeDetailedPanels(int left) override;
   void StartEntriesAfresh() override;
+  void ShowNoAthleteValues() override;
   void ArrangeFurtherPage(int page) override;
 
 private:

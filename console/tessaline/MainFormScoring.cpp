@@ -332,7 +332,9 @@ void TMainForm::StartEntriesAfresh() {
   for (int n = 1; n <= 3; ++n)
     STCLabel(n).SetTag(0);
   ShowSTCCounts();
-  // What the grids hold of the athlete before is not the next one's to show or send.
+}
+
+void TMainForm::ShowNoAthleteValues() {
   StartDATCRowsAfresh();
   ClearRefereeScores();
   ClearSTCEvents();
