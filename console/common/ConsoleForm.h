@@ -314,6 +314,8 @@ protected:
   virtual void F9Pressed() = 0;
   // A key other than Enter on the console's own keys page; true when the console acted on it.
   virtual bool OwnPageKey(WORD key, TShiftState shift) = 0;
+  // Whether the key goes on to an edit that has the focus, as typing.
+  virtual bool TypedIntoEdit(WORD) const { return false; }
   // The battery meter's picture, where the console has one: 0 (empty) to 4 (full).
   virtual void ShowBatteryLevel(int) {}
   // Pages after the head judge's, which only one console has.
@@ -323,6 +325,12 @@ protected:
   void ShowConfirmation(TConfirmedScore score);
   // Times, penalties and the score as a new routine begins; each console empties its own entries.
   virtual void StartEntriesAfresh();
+  // Another athlete: what the pages show of the one before (the grids of the others' scores and
+  // decisions) is not the next one's.
+  virtual void ShowNoAthleteValues() {}
+  // Whether the role's page was set up last for this same role and page, as before a reconnect:
+  // its cursor and focus stay where the official left them. Notes the page as set up now.
+  bool SameRolePage(int page);
   // The control moved onto parent, in front of what is there.
   static void MoveTo(TControl& control, TWinControl& parent);
   TMVWSimpleLabel& SelectedTimeField();
@@ -353,6 +361,8 @@ private:
   // The frames that failed to go out since the reconnect started, in their order.
   std::vector<TUnsentFrame> Unsent_;
   std::optional<TAthletes> ShownAthlete_;
+  // The role index and the page last set up for it.
+  std::optional<std::pair<int, int>> RolePage_;
 };
 
 } // namespace marivo

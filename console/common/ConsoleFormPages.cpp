@@ -1,4 +1,5 @@
 #include "console/common/ConsoleForm.h"
+#include "console/common/NoticeForms.h"
 #include "console/common/protocol/Protocol.h"
 #include "console/common/protocol/RoleCodes.h"
 #include "console/common/rules/ScoreEntry.h"
@@ -42,6 +43,22 @@ std::optional<int> ScoreKeyValue(WORD key, TFractionKeys fractions) {
       return scoreKey.Value;
   }
   return std::nullopt;
+}
+
+// The keys of the keypads and of the pages: held down, each acts once.
+bool IsKeypadKey(WORD key) {
+  switch (key) {
+  case VK_RETURN:
+  case VK_ESCAPE:
+  case VK_F9:
+  case VK_HOME:
+  case VK_PRIOR:
+  case VK_NEXT:
+  case VK_DECIMAL:
+    return true;
+  default:
+    return ScoreKeyValue(key, TFractionKeys::Quarters).has_value();
+  }
 }
 
 } // namespace
@@ -167,6 +184,13 @@ void TConsoleForm::TestTimerTimer(TObject*) {
 // --- entry ------------------------------------------------------------------------------------
 
 void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  // The keyboard's repeats of a key held down would score, send or accept again; what is typed
+  // into an edit repeats there as in any edit.
+  if ((Shift & ssRepeat) && IsKeypadKey(Key) && (Key == VK_F9 || Page() != OpeningPage) &&
+      !TypedIntoEdit(Key)) {
+    Key = 0;
+    return;
+  }
   if (Key == VK_F5) {
     PanelDetails->SetVisible(!PanelDetails->Visible());
     Key = 0;
@@ -175,6 +199,13 @@ void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if (Key == VK_F9) {
     Key = 0;
     F9Pressed();
+    return;
+  }
+  // The score table covers the page: Enter and Esc put it away and act on nothing the official
+  // cannot see. The score keys still reach the page beneath.
+  if ((Key == VK_RETURN || Key == VK_ESCAPE) && ScoresForm && ScoresForm->Visible()) {
+    ScoresForm->Hide();
+    Key = 0;
     return;
   }
   const int page = Page();
@@ -227,9 +258,16 @@ void TConsoleForm::FollowAthlete(const TAthletes& athletes) {
     return shown.StartOrder == athletes.StartOrder && shown.Club == athletes.Club &&
            shown.Athletes == athletes.Athletes;
   };
-  if (ShownAthlete_ && !same(*ShownAthlete_))
+  if (ShownAthlete_ && !same(*ShownAthlete_)) {
     StartEntriesAfresh();
+    ShowNoAthleteValues();
+  }
   ShownAthlete_ = athletes;
+}
+
+bool TConsoleForm::SameRolePage(int page) {
+  const std::pair<int, int> rolePage{ClientChoice->ItemIndex(), page};
+  return std::exchange(RolePage_, rolePage) == rolePage;
 }
 
 void TConsoleForm::StartEntriesAfresh() {

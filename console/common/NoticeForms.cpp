@@ -1,6 +1,7 @@
 #include "console/common/NoticeForms.h"
 
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/ui/Application.h"
 #include "widgets/controls/MVWControls.h"
 #include "widgets/foundation/MVWFoundation.h"
 
@@ -66,6 +67,12 @@ void TScoresForm::ScoresTimerTimer(TObject*) {
   Hide();
 }
 
+void TScoresForm::ScoresTableMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+  if (Application)
+    Application->EndTapGesture();
+  Hide();
+}
+
 // Each score table from the server stays 6 s from its own arrival.
 void TScoresForm::ShowAgain() {
   if (Visible())
@@ -86,6 +93,7 @@ void RegisterNoticeForms() {
     RegisterComponentClass<TScoresForm, TForm>("TScoresForm")
         .Handler("FormShow", &TScoresForm::FormShow)
         .Handler("ScoresTimerTimer", &TScoresForm::ScoresTimerTimer)
+        .Handler("ScoresTableMouseDown", &TScoresForm::ScoresTableMouseDown)
         .Field("ScoresGrid", &TScoresForm::ScoresGrid)
         .Field("ScoresTimer", &TScoresForm::ScoresTimer);
     return true;

@@ -43,6 +43,8 @@ public:
   ~TScoresForm() override;
   void FormShow(TObject* Sender);
   void ScoresTimerTimer(TObject* Sender);
+  // A tap on the table puts it away, and the rest of its gesture acts on nothing beneath.
+  void ScoresTableMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   // Shows the table and starts its 6 s again, also when it is showing already.
   void ShowAgain();
 

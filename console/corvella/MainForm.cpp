@@ -84,6 +84,12 @@ bool TMainForm::OwnPageKey(WORD key, TShiftState shift) {
   return true;
 }
 
+// On the element page, with no confirmation shown, all but Enter, Esc and Home is typing.
+bool TMainForm::TypedIntoEdit(WORD key) const {
+  return Page() == DetailedPage && !ScoreConfirmMain->Visible() && key != VK_RETURN &&
+         key != VK_ESCAPE && key != VK_F9;
+}
+
 void TMainForm::Register() {
   static const bool registered = [] {
     TConsoleForm::Register();

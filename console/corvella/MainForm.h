@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace marivo::corvella {
 
@@ -29,7 +30,10 @@ public:
   void ShowRolePage() override;
   void ArrangeConfirmButtons() override;
   void StartEntriesAfresh() override;
+  void ShowNoAthleteValues() override;
   void SetupHeadJudgeGrid();
+  // The judges' scores off the head judge's grid; its labels stay.
+  void ClearHeadJudgeScores();
   void KeypadEntry(int value) override;
   void KeypadEntryClick(TObject* Sender);
   void DETSCOREClick(TObject* Sender);
@@ -77,6 +81,7 @@ public:
 protected:
   void F9Pressed() override;
   bool OwnPageKey(WORD key, TShiftState shift) override;
+  bool TypedIntoEdit(WORD key) const override;
 
 private:
   // The page the chosen role works on in the current discipline; none without a role.
@@ -87,6 +92,16 @@ private:
   // The visible element edit step places after the given one, wrapping, its text selected.
   void FocusElementEdit(TMVWEdit& from, int step);
   void FocusFirstElementEdit();
+  // Where the typing stands: the element edit last entered, its selection and its caret.
+  struct TTypingPlace {
+    TMVWEdit* Edit;
+    int SelStart;
+    int SelLength;
+    int Caret;
+  };
+  TTypingPlace TypingPlace() const;
+  // The edit has the focus again, its selection or caret as they were.
+  void ReturnToTyping(const TTypingPlace& place);
   void TakeFocusBack(TMVWEdit& edit);
   // Focuses the edit; until it is entered, no other edit takes the focus back.
   void ReturnFocusTo(TMVWEdit& edit);
@@ -106,6 +121,8 @@ private:
 
   // The edit whose invalid text is taking the focus back, until it has it again.
   TMVWEdit* ReturningFocusTo_ = nullptr;
+  // The event last announced: its discipline code and name.
+  std::optional<std::pair<std::string, std::string>> ShownEvent_;
 };
 
 extern TMainForm* MainForm;

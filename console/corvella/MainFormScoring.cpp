@@ -75,8 +75,13 @@ void TMainForm::ShowRolePage() {
       scoreEdit.Hide();
       LabelScoreTitle->Hide();
     }
+    // After a reconnect the element being typed keeps the focus, and its text its caret; the
+    // page shown first gives the focus to its first edit.
+    const TTypingPlace typing = TypingPlace();
     _Notebook->SetPageIndex(*page);
-    if (elements)
+    if (SameRolePage(*page))
+      ReturnToTyping(typing);
+    else if (elements)
       SetUpElementPage();
   } else if (page) {
     _Notebook->SetPageIndex(*page);
@@ -108,6 +113,30 @@ void TMainForm::StartEntriesAfresh() {
     FocusFirstElementEdit();
   else
     CurrentElementEdit = DETJ1Det;
+}
+
+// The last team's scores beside the next team would tell the head judge they have scored.
+void TMainForm::ShowNoAthleteValues() {
+  ClearHeadJudgeScores();
+}
+
+TMainForm::TTypingPlace TMainForm::TypingPlace() const {
+  TMVWEdit& edit = *CurrentElementEdit;
+  return {&edit, edit.SelStart(), edit.SelLength(), edit.CursorPos()};
+}
+
+void TMainForm::ReturnToTyping(const TTypingPlace& place) {
+  TMVWEdit& edit = *place.Edit;
+  CurrentElementEdit = &edit;
+  if (Page() != DetailedPage || !edit.CanFocus())
+    return;
+  if (!edit.Focused())
+    ReturnFocusTo(edit);
+  // Entering the edit selected all of it.
+  if (place.SelLength > 0)
+    edit.SetSelRange(place.SelStart - 1, place.SelStart - 1 + place.SelLength);
+  else
+    edit.SetCursorPos(place.Caret);
 }
 
 // A fresh set-up wins: the edit being left may be invalid from before it, and its exit check,
@@ -158,11 +187,8 @@ void TMainForm::SetupHeadJudgeGrid() {
   const std::vector<std::string> labels = HeadJudgeRowLabels(Technical());
   const int rows = static_cast<int>(labels.size());
   // The other discipline's rows would leave its scores beside labels they were not given for.
-  if (grid.RowCount() != rows) {
-    for (int row = 1; row < grid.RowCount(); ++row)
-      for (int col = 1; col < grid.ColCount(); ++col)
-        grid.SetCells(col, row, "");
-  }
+  if (grid.RowCount() != rows)
+    ClearHeadJudgeScores();
   grid.SetColCount(HeadJudgeColumns);
   grid.SetRowCount(rows);
   grid.SetColWidths(0, 200);
@@ -173,6 +199,14 @@ void TMainForm::SetupHeadJudgeGrid() {
   for (int row = 0; row < rows; ++row)
     grid.SetCells(0, row, labels[static_cast<std::size_t>(row)]);
   grid.SetHeight((grid.DefaultRowHeight() + 1) * rows + 1);
+}
+
+void TMainForm::ClearHeadJudgeScores() {
+  auto& grid = *HJGrid;
+  for (int row = 1; row < grid.RowCount(); ++row)
+    for (int col = 1; col < grid.ColCount(); ++col)
+      grid.SetCells(col, row, "");
+  grid.Invalidate();
 }
 
 void TMainForm::HJGridDrawCell(TObject*, int ACol, int ARow, const RECT& Rect, TGridDrawState) {

@@ -63,12 +63,16 @@ void TMainForm::ShowEventInfo(const std::string&, const std::string& payload) {
   if (NamedByDiscipline(role))
     JudgeNum->SetCaption(JudgeLabel(role, Technical()).value_or(""));
   const std::optional<int> page = OwnPage();
+  // The same event again, as servers repeat it, leaves the page as the official has it.
+  const std::pair<std::string, std::string> shown{event.Discipline, event.EventName};
+  const bool sameEvent = std::exchange(ShownEvent_, shown) == shown;
   if ((page == DetailedPage || page == IndividualPage) && discipline) {
     const bool elements = page == DetailedPage;
+    const bool kept = SameRolePage(*page) && sameEvent;
     ShowScoringPage(*page, ScoringPanel(*page));
     ScoreEdit->SetVisible(!elements);
     LabelScoreTitle->SetVisible(!elements);
-    if (elements)
+    if (elements && !kept)
       SetUpElementPage();
   } else if (page == RefereePage) {
     SetupHeadJudgeGrid();

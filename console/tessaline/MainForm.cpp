@@ -115,11 +115,12 @@ void TMainForm::F9Pressed() {
 }
 
 // On the STC page the digits count errors, the decimal key starts and stops the clock, and Esc
-// declines a confirmation shown and starts the count again.
+// starts the count again. Esc on a confirmation is its "Cancel / Change", as its caption says: the
+// counts stay for the official to change.
 bool TMainForm::OwnPageKey(WORD key, TShiftState) {
-  if (key == VK_ESCAPE) {
-    if (ScoreConfirmMain->Visible())
-      ScoreConfirmDecline->Click();
+  if (key == VK_ESCAPE && ScoreConfirmMain->Visible()) {
+    ScoreConfirmDecline->Click();
+  } else if (key == VK_ESCAPE) {
     STCClearButton->Click();
   } else if (const int button = STCButtonOf(key)) {
     STCButton(button).Click();

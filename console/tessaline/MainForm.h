@@ -168,6 +168,7 @@ protected:
   void ShowBatteryLevel(int imageIndex) override;
   void ArrangeDetailedPanels(int left) override;
   void StartEntriesAfresh() override;
+  void ShowNoAthleteValues() override;
   void ArrangeFurtherPage(int page) override;
 
 private:
@@ -191,6 +192,10 @@ private:
   // The three counts and the total, from the count labels' tags.
   void ShowSTCCounts();
   void MarkElementRows(TStringGrid& grid, int elementRows);
+  // The difficulty grid's rows as the element list declared them, undecided.
+  void StartDATCRowsAfresh();
+  // The judges' scores and the controllers' decisions off the referees' grid; its labels stay.
+  void ClearRefereeScores();
   // FS and FP: a judge's scores show on the judge's own console and on the referees' page.
   bool ConcernsThisConsole(int judge) const;
   // The server's codes only this console acts on; role is the header's role field.
@@ -206,7 +211,7 @@ private:
   void ShowReceipt(const std::string& role, const std::string& payload);
   void ShowRelayedScore(const std::string& role, const std::string& payload);
 
-  // Counts the times the difficulty grid's rows were built afresh from an element list.
+  // Counts the times the difficulty grid's rows were started afresh.
   int DATCGridBuilds_ = 0;
   // The judge number whose decisions the difficulty grid's rows hold; none before they are built.
   std::optional<int> DATCRowsOwner_;

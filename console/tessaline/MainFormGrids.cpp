@@ -183,11 +183,8 @@ void TMainForm::BuildDATCGrid(bool newElementList) {
   auto& referee = *GridReferee;
   const auto& scores = *HJDETScorePanel;
   // Rows of another count would put the last routine's scores and decisions beside other labels.
-  if (referee.RowCount() != n + 8) {
-    for (int r = 1; r < referee.RowCount(); ++r)
-      for (int col = 4; col < referee.ColCount(); ++col)
-        referee.SetCells(col, r, "");
-  }
+  if (referee.RowCount() != n + 8)
+    ClearRefereeScores();
   referee.SetRowCount(n + 8);
   referee.SetBounds(8, 8, scores.Width() - 16, scores.Height() - 16);
   SplitHeight(referee, 1);
@@ -239,31 +236,46 @@ void TMainForm::BuildDATCGrid(bool newElementList) {
     datc.SetCells(col, 0, DATCHeadings[col]);
   }
 
-  // What the controller decided on this list stays through a reconnect; another role's
-  // decisions are not this one's.
-  const bool afresh = newElementList || DATCRowsOwner_ != OwnNumber();
-  if (afresh) {
-    DATCRowsOwner_ = OwnNumber();
-    ++DATCGridBuilds_;
-    RedeclaredDD_.clear();
-  }
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
     datc.SetCells(0, r, judge.Cells(0, i));
     datc.SetCells(1, r, judge.Cells(1, i));
     datc.SetCells(2, r, std::to_string(r));
-    if (afresh) {
-      for (int col = 3; col <= 5; ++col)
-        datc.SetCells(col, r, judge.Cells(col - 1, i));
-      for (int col : {6, 7, 8, 9, 10, 11, 15, 16})
-        datc.SetCells(col, r, "0");
-    }
     if (!dtc)
       datc.SetCells(DATCColumnDeclaredDD, r, judge.Cells(4, i));
     datc.SetCells(DATCColumnFailedDD, r, judge.Cells(5, i));
     datc.SetCells(DATCColumnReceivedDifficulty, r, judge.Cells(2, i));
     datc.SetCells(DATCColumnReceivedBonus, r, judge.Cells(3, i));
   }
+  // What the controller decided on this list stays through a reconnect; another role's
+  // decisions are not this one's.
+  if (newElementList || DATCRowsOwner_ != OwnNumber())
+    StartDATCRowsAfresh();
+}
+
+void TMainForm::StartDATCRowsAfresh() {
+  auto& judge = *JudgeGrid;
+  auto& datc = *GridDATC;
+  DATCRowsOwner_ = OwnNumber();
+  ++DATCGridBuilds_;
+  RedeclaredDD_.clear();
+  for (int r = 1; r < datc.RowCount() && r <= judge.RowCount(); ++r) {
+    for (int col = 3; col <= 5; ++col)
+      datc.SetCells(col, r, judge.Cells(col - 1, r - 1));
+    for (int col : {6, 7, 8, 9, 10, 15, 16})
+      datc.SetCells(col, r, "0");
+    datc.SetCells(DATCColumnDeclaredDD, r,
+                  OwnRoleKind() == TRoleKind::TechnicalController ? "0" : judge.Cells(4, r - 1));
+  }
+  datc.Invalidate();
+}
+
+void TMainForm::ClearRefereeScores() {
+  auto& referee = *GridReferee;
+  for (int r = 1; r < referee.RowCount(); ++r)
+    for (int col = 4; col < referee.ColCount(); ++col)
+      referee.SetCells(col, r, "");
+  referee.Invalidate();
 }
 
 void TMainForm::GridDetailedScoresDrawCell(TObject*, int ACol, int ARow, const RECT& Rect,

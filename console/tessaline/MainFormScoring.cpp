@@ -87,16 +87,20 @@ void TMainForm::ShowRolePage() {
     }
     if (role->Label)
       JudgeNum->SetCaption(role->Label + (role->Numbered ? IntToStr(OwnNumberInKind()) : ""));
+    // After a reconnect the scores typed so far stay, and so does the field the next one goes to.
+    const bool kept = SameRolePage(role->Page);
     switch (role->Kind) {
     case TRoleKind::ElementJudge:
       PanelElements->Show();
       PanelAI->Hide();
-      ScoreCursor = 0;
+      if (!kept)
+        ScoreCursor = 0;
       break;
     case TRoleKind::ImpressionJudge:
       PanelElements->Hide();
       PanelAI->Show();
-      ScoreCursor = 1;
+      if (!kept)
+        ScoreCursor = 1;
       ColourImpressionEdits();
       break;
     case TRoleKind::SynchronizationController:
@@ -333,6 +337,12 @@ void TMainForm::StartEntriesAfresh() {
   for (int n = 1; n <= 3; ++n)
     STCLabel(n).SetTag(0);
   ShowSTCCounts();
+}
+
+void TMainForm::ShowNoAthleteValues() {
+  StartDATCRowsAfresh();
+  ClearRefereeScores();
+  ClearSTCEvents();
 }
 
 std::string TMainForm::ScorePayload(bool zeros) {

@@ -127,12 +127,18 @@ void TMainForm::ShowElementList(const std::string&, const std::string& payload) 
   const bool newList = !ShowsElementList(grid, rows);
   if (newList)
     CloseUnsentConfirmation();
+  const bool otherLength = grid.RowCount() != static_cast<int>(rows.size());
   grid.SetRowCount(static_cast<int>(rows.size()));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t col = 0; col < rows[row].size(); ++col)
       grid.SetCells(static_cast<int>(col), static_cast<int>(row), rows[row][col]);
   }
   BuildDATCGrid(newList);
+  // The row the cursor was on is another element now, or none at all.
+  if (otherLength && OwnRoleKind() == TRoleKind::ElementJudge) {
+    ScoreCursor = 0;
+    GridDetailedScores->Invalidate();
+  }
 }
 
 void TMainForm::ShowDecisionFlags(const std::string&, const std::string& payload) {

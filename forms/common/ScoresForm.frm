@@ -25,6 +25,7 @@ object ScoresForm: TScoresForm
     Bevel.StyleInner = bvLowered
     Bevel.WidthOuter = 3
     Bevel.WidthInner = 3
+    OnMouseDown = ScoresTableMouseDown
     object ScoresGrid: TStringGrid
       Left = 219
       Top = 174
@@ -42,6 +43,7 @@ object ScoresForm: TScoresForm
       Color = clBlue
       TabStop = False
       ParentFont = True
+      OnMouseDown = ScoresTableMouseDown
     end
   end
   object ScoresTimer: TTimer

@@ -6,6 +6,7 @@
 #include "platform/ui/StdClasses.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <cstdlib>
 #include <optional>
@@ -51,6 +52,38 @@ bool InEndedGesture(const MSG& message) {
   }
   EndedTap->Pressed = true;
   return true;
+}
+
+// A press or release of the left button where the pointer is: a click posted to a window, as
+// scripts do, is no finger on the screen.
+bool IsTap(const MSG& message) {
+  if (!IsLeftPress(message.message) && message.message != WM_LBUTTONUP)
+    return false;
+  POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+  return ClientToScreen(message.hwnd, &at) && at.x == message.pt.x && at.y == message.pt.y;
+}
+
+} // namespace
+
+struct TModalTaps::TState {
+  HHOOK Hook = nullptr;
+  TState* Outer = nullptr;
+  // The last message the loop took off the queue, when it was a tap.
+  std::optional<TEndedTap> LastTap;
+};
+
+namespace {
+
+TModalTaps::TState* Watching = nullptr;
+
+LRESULT CALLBACK WatchTaps(int code, WPARAM removal, LPARAM message) {
+  if (code == HC_ACTION && removal == PM_REMOVE && Watching) {
+    const MSG& taken = *reinterpret_cast<const MSG*>(message);
+    Watching->LastTap.reset();
+    if (IsTap(taken))
+      Watching->LastTap = TEndedTap{taken.time, taken.pt, false};
+  }
+  return CallNextHookEx(nullptr, code, removal, message);
 }
 
 void Dispatch(MSG& message) {
@@ -157,6 +190,22 @@ void TApplication::Terminate() {
 void TApplication::EndTapGesture() {
   if (Dispatching && (IsLeftPress(Dispatching->message) || Dispatching->message == WM_LBUTTONUP))
     EndedTap = TEndedTap{Dispatching->time, Dispatching->pt, false};
+}
+
+TModalTaps::TModalTaps() : State_(std::make_unique<TState>()) {
+  State_->Outer = std::exchange(Watching, State_.get());
+  State_->Hook = SetWindowsHookExA(WH_GETMESSAGE, WatchTaps, nullptr, GetCurrentThreadId());
+}
+
+TModalTaps::~TModalTaps() {
+  if (State_->Hook)
+    UnhookWindowsHookEx(State_->Hook);
+  Watching = State_->Outer;
+  if (State_->LastTap)
+    EndedTap = State_->LastTap;
+  // The loop around this one took the same message last.
+  if (Watching)
+    Watching->LastTap = State_->LastTap;
 }
 
 void TApplication::HandleException(const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "platform/rtl/Components.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace marivo {
@@ -56,6 +57,22 @@ private:
   std::string Title_;
   TForm* MainForm_ = nullptr;
   bool Terminated_ = false;
+};
+
+// Lives as long as a modal loop (a modal form's, a message box's): when the loop ends on a tap,
+// as when a double tap's first tap closes the box, that tap's gesture ends too, and the rest of it
+// acts on nothing that shows beneath now.
+class TModalTaps {
+public:
+  TModalTaps();
+  ~TModalTaps();
+  TModalTaps(const TModalTaps&) = delete;
+  TModalTaps& operator=(const TModalTaps&) = delete;
+
+  struct TState;
+
+private:
+  std::unique_ptr<TState> State_;
 };
 
 extern TApplication* Application;

@@ -1107,7 +1107,11 @@ bool TWinControl::WMKey(TMessage& message) {
   const TShiftState shift = KeyboardShiftState();
   // The message keeps the key as the handlers left it, 0 when they took it, for any control
   // that passes it on.
-  if (PreviewKey(message.Msg, key, shift)) {
+  // Only forms hear of a key's auto-repeat, when they preview keys or have the focus themselves.
+  const bool repeated = (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN) &&
+                        (message.LParam & (LPARAM{1} << 30));
+  const TShiftState formShift = repeated ? static_cast<TShiftState>(shift | ssRepeat) : shift;
+  if (PreviewKey(message.Msg, key, formShift)) {
     message.WParam = key;
     return true;
   }
@@ -1121,8 +1125,8 @@ bool TWinControl::WMKey(TMessage& message) {
     message.WParam = key;
     consumed = consumed || DialogChar(message);
   } else if (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN) {
-    consumed = KeyDown(key, shift) || TabToNext(key, shift) || ArrowToSibling(key, shift) ||
-               DialogKey(message.Msg, key);
+    consumed = KeyDown(key, dynamic_cast<TForm*>(this) ? formShift : shift) ||
+               TabToNext(key, shift) || ArrowToSibling(key, shift) || DialogKey(message.Msg, key);
   } else {
     consumed = KeyUp(key, shift);
   }

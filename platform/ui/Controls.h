@@ -31,7 +31,10 @@ enum : TShiftState {
   ssLeft = 8,
   ssRight = 16,
   ssMiddle = 32,
-  ssDouble = 64
+  ssDouble = 64,
+  // A key press the keyboard's auto-repeat sent while the key is held; only a form that previews
+  // keys is told.
+  ssRepeat = 128
 };
 
 using TMouseEvent =

@@ -1,5 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/Application.h"
+
 #include <windows.h>
 
 namespace marivo {
@@ -16,6 +18,7 @@ TMessageBoxHandler& Handler() {
 int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (Handler())
     return Handler()(text, caption, flags);
+  const TModalTaps taps;
   return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), flags);
 }
 

@@ -254,6 +254,7 @@ TModalResult TForm::ShowModal() {
     // The other windows take input again before this one hides, so the one below gets the
     // activation back.
     const TDisabledWindows disabled(Handle());
+    const TModalTaps taps;
     Show();
     while (ModalResult_ == mrNone) {
       if (!Visible() || !Application || Application->Terminated())

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include <windows.h>
 
@@ -40,6 +41,12 @@ bool AwayAndBack(
 // the focus is, and handles the messages they bring; false when they were not all handled.
 bool PressKeys(std::initializer_list<WORD> keys, bool shift = false);
 
+// A key held down: its press, then the keyboard's auto-repeat as the system delivers it (the same
+// press again to the window that has the focus, marked as repeated in bit 30 of its lParam,
+// repeats times; SendInput cannot mark it), then its release; false when they were not all
+// handled.
+bool HoldKey(WORD key, int repeats);
+
 // A click as the mouse gives it: onto the control's middle, pressed and released there, through
 // its own window or, for a window-less control, through its parent's. The mouse then moves away.
 void ClickWithMouse(TControl& control);
@@ -51,5 +58,17 @@ void ClickCell(TStringGrid& grid, int col, int row);
 // sent at once, so that two come within the double-click time however busy the machine is, to
 // whatever window is under the point when each arrives; false when they were not all handled.
 bool Tap(TControl& control, POINT at, int times);
+
+// Presses and releases of the left button (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP) at a point
+// of the screen, as a touch screen gives them, all sent at once and none handled here: for a
+// modal loop to take, or to finish later. False when the system did not take them all.
+bool SendTouches(POINT screen, const std::vector<DWORD>& buttons);
+// Handles the mouse input sent so far, and what it brings; false when it was not all handled.
+bool HandleMouseInput();
+
+// Runs show, which shows a real message box; while the box shows, its button id is moved over
+// the middle of under and tapped times times. False when no box showed or the taps were not all
+// handled.
+bool TapMessageBox(const std::function<void()>& show, int id, TControl& under, int times);
 
 } // namespace marivo::test

@@ -129,7 +129,10 @@ void TMVWCustomPanelFill::PaintCaption(RECT rect, TMVWAlignment alignment) {
 
 void TMVWCustomPanelFill::WndProc(TMessage& message) {
   // Drawn by the library, the panel has no system click: a press and release inside is one, or
-  // a counting tile would never count a touch.
+  // a counting tile would never count a touch. Without a double-click handler a second press
+  // within the double-click time is a press like any other: a tile tapped twice counts twice.
+  if (message.Msg == WM_LBUTTONDBLCLK && !OnDblClick)
+    message.Msg = WM_LBUTTONDOWN;
   const int x = GET_X_LPARAM(message.LParam);
   const int y = GET_Y_LPARAM(message.LParam);
   const bool clicked =

@@ -485,6 +485,35 @@ TEST_F(Scoring, TheDigitsReachOnlyTheCurrentElementEditThatShows) {
   EXPECT_EQ(Element(1).GetText(), before) << "an event for another page";
 }
 
+// The same event again, as servers repeat it, or a reconnect half-way through a routine leaves the
+// element being typed as it was: the rest of the scores go on from there. Enter held down sends
+// the score for confirmation once.
+TEST_F(Scoring, ARepeatedEventOrAReconnectKeepsTheElementBeingTyped) {
+  ConnectAs(11, "TECH");
+  ASSERT_TRUE(WhileActive([this] {
+    Discipline("TECH");
+    Settle();
+    return Element(1).Focused();
+  }));
+  ASSERT_TRUE(marivo::test::PressKeys({'7', '5', '8', '0', '6'}));
+  Discipline("TECH");
+  Settle();
+  ASSERT_TRUE(marivo::test::PressKeys({'5', '9', '0'}));
+  ASSERT_TRUE(Console.LoseConnection(Server));
+  marivo::test::TFakeMeetServer again;
+  ASSERT_TRUE(Console.ReconnectTo(again));
+  Discipline("TECH");
+  Settle();
+  ASSERT_TRUE(marivo::test::PressKeys({'5', '5'}));
+  ASSERT_TRUE(marivo::test::HoldKey(VK_RETURN, 2));
+  ASSERT_TRUE(marivo::test::PressKeys({VK_RETURN}));
+  MainForm->SendFrame("CM", "marker");
+  ASSERT_TRUE(again.WaitForFrames(3));
+  EXPECT_EQ(again.Frames()[1],
+            ScoreFrame("J12 ", "7.5[DC1]8.0[DC2]6.5[DC3]9.0[DC4]5.5[DC5]", "TECH"));
+  EXPECT_EQ(again.Frames()[2], Frame("CM", "J12 ", "marker", "TECH"));
+}
+
 // The next athlete's element scores begin empty, from the first edit; the same one keeps them.
 TEST_F(Scoring, AnotherAthleteStartsTheElementScoresAfresh) {
   ConnectAs(11, "TECH");

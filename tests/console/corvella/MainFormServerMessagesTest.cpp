@@ -32,6 +32,14 @@ TEST_F(ServerMessages, FinalScoresReachTheGridEverywhereAndTheScoreOnlyOnTheirOw
   Receive("FS", "ZEL ", "17[DC1]0.5[DC2]1.0[DC3]");
   EXPECT_EQ(MainForm->TimePenalty->Caption(), "0.5");
   EXPECT_EQ(MainForm->TechnicalPenalty->Caption(), "1.0");
+
+  // The next team's grid starts empty; the same team again keeps it.
+  for (const char* team : {"0001", "0001", "0002"}) {
+    EXPECT_EQ(MainForm->HJGrid->Cells(2, 2), "7.0") << "before team " << team;
+    Receive("AI", "ZEL ", std::string(team) + "[DC1]Team;[DC2]");
+  }
+  for (const auto& [col, row] : {std::pair{3, 1}, std::pair{2, 2}, std::pair{4, 3}})
+    EXPECT_EQ(MainForm->HJGrid->Cells(col, row), "") << col << " " << row;
 }
 
 TEST_F(ServerMessages, ATechnicalElementJudgesScoresFillFiveRowsAndTheirOwnEdits) {

@@ -233,6 +233,15 @@ TEST_F(Connection, TheSecondTapOfADoubleTapOnHomeChoosesNoRole) {
     EXPECT_EQ(Page(), OpeningPage);
     EXPECT_EQ(MainForm->ClientChoice->ItemIndex(), role) << home;
   }
+  // Nor does the second tap of a double tap on a box's button: the first closed the box.
+  ChooseRole(0);
+  NamedComponent<TIdTCPClient>(*MainForm, "client").SetPort(test::TFakeMeetServer::UnusedPort());
+  ASSERT_TRUE(test::TapMessageBox([] { MainForm->ConnectConsoles->Click(); }, IDOK,
+                                  *MainForm->ClientChoice->Buttons(14), 2));
+  ASSERT_TRUE(test::TapMessageBox([] { MainForm->Close(); }, IDCANCEL,
+                                  *MainForm->ClientChoice->Buttons(13), 2));
+  EXPECT_EQ(MainForm->RoleCaption, "Judge 1 (Elements)");
+  EXPECT_FALSE(Console.App().Terminated());
   // A tap elsewhere at once is a gesture of its own.
   TControl& judge2 = *MainForm->ClientChoice->Buttons(1);
   ASSERT_TRUE(test::Tap(judge2, POINT{judge2.Width() / 2, judge2.Height() / 2}, 1));

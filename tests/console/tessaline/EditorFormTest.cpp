@@ -410,6 +410,28 @@ TEST_F(Editor, ADoubleTapOnAHybridRowsDecisionOpensTheEditorOnceAndItsResultStan
   });
   EXPECT_EQ(opened, 2);
   EXPECT_TRUE(Boxes.empty());
+
+  // A double tap on OK or Cancel over another row's decision: the first tap closes the editor,
+  // the second decides nothing beneath.
+  const std::vector<std::string> undecided = Row(1);
+  for (const char* button : {"ButtonOK", "ButtonCancel"}) {
+    const auto doubleTap = [&grid, button] {
+      auto& tapped = NamedComponent<TControl>(*EditorForm, button);
+      const RECT cell = grid.CellRect(8, 1);
+      const POINT at =
+          grid.ClientToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+      const POINT middle = tapped.ClientToScreen({tapped.Width() / 2, tapped.Height() / 2});
+      EditorForm->SetBounds(EditorForm->Left() + at.x - middle.x,
+                            EditorForm->Top() + at.y - middle.y, EditorForm->Width(),
+                            EditorForm->Height());
+      return test::SendTouches(
+          at, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+    };
+    MainForm->DATCMouseRow = 2;
+    test::ScriptModal(*EditorForm, {doubleTap}, [&grid] { MainForm->GridDATCDblClick(&grid); });
+    ASSERT_TRUE(test::HandleMouseInput());
+    EXPECT_EQ(Row(1), undecided) << button;
+  }
 }
 
 TEST_F(Editor, TheEditorOpensWithTheKeysInTheDeclaration) {

@@ -456,6 +456,12 @@ TEST_F(ElementGridsSelect, AClickedRowBecomesTheCursorAndShowsGreenAtOnce) {
   EXPECT_EQ(Most(CellPixels(grid, 1, 1, false)), ColorToRGB(clGreen));
   EXPECT_EQ(Most(CellPixels(grid, 1, 2, false)), ColorToRGB(clWhite));
   EXPECT_EQ(Most(CellPixels(grid, 0, 1, false)), ColorToRGB(clBlue));
+
+  // A corrected list of another length starts from its first row.
+  click(1, 2);
+  Announce({ThreeElements.begin(), ThreeElements.begin() + 2});
+  EXPECT_EQ(MainForm->ScoreCursor, 0);
+  EXPECT_EQ(Most(CellPixels(grid, 1, 0)), ColorToRGB(clGreen));
 }
 
 } // namespace

@@ -160,6 +160,11 @@ TEST_F(STCTool, CountingDuringTheRoutineSendsEveryEventAndListsTheMajors) {
   ExpectNothingSent("J11 ");
   EXPECT_EQ(MemoLines().at(6), "1\to\t7:49.5\tadd") << "the time of day stands in for the clock";
   EXPECT_EQ(Listed().size(), 2u);
+  for (const char* team : {"0001", "0001", "0002"}) {
+    EXPECT_EQ(Listed().size(), 2u) << "before team " << team;
+    Receive(Frame("AI", "ZEL ", std::string(team) + "[DC1]Team;[DC2]1"));
+  }
+  EXPECT_EQ(Listed(), (std::vector<TRow>{{"", "", "", ""}})) << "the next team's list";
 
   // Started again from the keyboard: a new start goes out and the clock begins again.
   Now += 30 * Second;
@@ -190,6 +195,11 @@ TEST_F(STCTool, AScoreSentAgainAfterItsWithdrawalCarriesTheTotalOfItsCounts) {
     EndFlash();
   }
   const std::string score = Frame("SD", "J11 ", "0.7[DC1]2[DC2]1[DC3]0[DC4][DC4][DC4][DC4]");
+  // Esc on the confirmation is its "Cancel / Change": the counts stay to be changed.
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(test::PressKeys({VK_RETURN, VK_ESCAPE}));
+  EXPECT_FALSE(MainForm->ScoreConfirmMain->Visible());
+  EXPECT_EQ(Counts(), (TRow{"2", "1", "0"}));
   Press("ButtonSendScore");
   // From the first Send after start, the counts show in a grid sized as on the detailed page.
   const TStringGrid& counts = Grid("GridConfirm");
@@ -233,6 +243,14 @@ TEST_F(STCTool, AClickOnACountingButtonCountsAndFlashesIt) {
     EndFlash();
     EXPECT_EQ(shown(n), colours[n - 1]) << "button " << n << " after the flash";
   }
+  // A second press within the double-click time, released after the flash, is a press too.
+  const POINT middle = button(1).ClientToScreen({button(1).Width() / 2, button(1).Height() / 2});
+  ASSERT_TRUE(
+      test::SendTouches(middle, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN}) &&
+      test::HandleMouseInput());
+  EndFlash();
+  ASSERT_TRUE(test::SendTouches(middle, {MOUSEEVENTF_LEFTUP}) && test::HandleMouseInput());
+  EXPECT_EQ(Counts(), (TRow{"3", "1", "1"}));
 }
 
 TEST_F(STCTool, AnotherConsolesStartRunsThisClockFromTheMomentItArrived) {

@@ -500,6 +500,59 @@ TEST_F(Scoring, OneKeyPressIsOneActionWhateverHasTheFocus) {
   EXPECT_TRUE(second.WaitForFrames(1)) << "Enter on Connect Console connects";
 }
 
+// Half-way through a routine the connection goes and comes back: the scores go on from the row
+// they had reached. A key held down acts once: a fraction on the row being scored, Enter on Send
+// but never on Accept.
+TEST_F(Scoring, AReconnectOrAHeldKeyLeavesTheScoresAndTheCursorAsTheyWere) {
+  ConnectAs(0);
+  Receive(ServerFrame("AE", ElementList(4, "a")));
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(test::PressKeys({'7', VK_MULTIPLY, '8', VK_SUBTRACT}));
+  ASSERT_TRUE(Console.LoseConnection(Server));
+  test::TFakeMeetServer again;
+  ASSERT_TRUE(Console.ReconnectTo(again));
+  ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(4, "a"))));
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(test::PressKeys({'6'}));
+  ASSERT_TRUE(test::HoldKey(VK_ADD, 3));
+  ASSERT_TRUE(test::PressKeys({'9', VK_DIVIDE}));
+  ASSERT_TRUE(test::HoldKey(VK_RETURN, 3));
+  EXPECT_TRUE(Confirmation().Visible());
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  MainForm->SendFrame("CM", "marker");
+  ASSERT_TRUE(again.WaitForFrames(3));
+  EXPECT_EQ(again.Frames()[1], ConsoleFrame("J1  ", "7.25\x12"
+                                                    "8.50\x12"
+                                                    "6.75\x12"
+                                                    "9.00\x12"));
+  EXPECT_EQ(again.Frames()[2], test::Frame("CM", "J1  ", "marker")) << "one score, accepted once";
+}
+
+// While the score table covers the page the score keys still enter beneath it, but Enter, Esc and
+// a tap only put the table away: nothing is confirmed, withdrawn or sent behind it.
+TEST_F(Scoring, TheScoreTableTakesEnterEscAndATapAndNothingActsBehindIt) {
+  ConnectAs(0);
+  Receive(ServerFrame("AE", ElementList(2, "a")));
+  NewFrames();
+  ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
+  const std::string table = ServerFrame("XX", "#1^2^");
+  Receive(table);
+  ASSERT_TRUE(test::PressKeys({'7', VK_MULTIPLY, VK_RETURN, VK_RETURN}));
+  EXPECT_FALSE(ScoresForm->Visible());
+  EXPECT_TRUE(Confirmation().Visible());
+  Receive(table);
+  ASSERT_TRUE(test::PressKeys({VK_ESCAPE}));
+  EXPECT_FALSE(ScoresForm->Visible());
+  EXPECT_TRUE(Confirmation().Visible());
+  Receive(table);
+  ASSERT_TRUE(test::Tap(*ScoresForm->ScoresGrid, {8, 8}, 1));
+  EXPECT_FALSE(ScoresForm->Visible());
+  EXPECT_TRUE(NewFrames().empty());
+  ASSERT_TRUE(test::PressKeys({VK_RETURN}));
+  EXPECT_EQ(NewFrames(), std::vector<std::string>{ConsoleFrame("J1  ", "7.25\x12"
+                                                                       "0.00\x12")});
+}
+
 TEST_F(Scoring, TheTimeKeepersKeysActOnceAndTheServersTimesReturnToTheWalkOnTime) {
   ConnectAs(16);
   NewFrames();
@@ -600,6 +653,20 @@ TEST_F(Scoring, ADifficultyControllersDecisionsStayUntilAnotherElementList) {
   ASSERT_TRUE(again.WaitForFrames(3));
   EXPECT_EQ(again.Frames()[1], sheet("01000[DC2]0.00", "00000[DC2]1.5000"));
   EXPECT_EQ(again.Frames()[2], sheet("10000[DC2]1.5000", "00000[DC2]1.5000"));
+
+  // The same athlete again keeps the sheet; the next one, on a list that reads the same, starts it
+  // afresh.
+  Touch(7, 1);
+  for (const char* order : {"0001", "0001"})
+    ASSERT_TRUE(Console.Receive(again, Athlete(order)));
+  EXPECT_EQ(MainForm->GridDATC->Cells(5, 1), "0.00") << "the same athlete again";
+  ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(2, "0:30-0:40"))));
+  ASSERT_TRUE(Console.Receive(again, Athlete("0002")));
+  Key(VK_RETURN);
+  ASSERT_TRUE(again.WaitForFrames(5));
+  EXPECT_EQ(
+      again.Frames()[4],
+      test::Frame("DS", "J14 ", "14[DC1]00000[DC2]1.5000[DC2]00000[DC2]1.5000[DC2]Done[DC3]"));
 
   Touch(0, 0);
   ChooseRole(14);

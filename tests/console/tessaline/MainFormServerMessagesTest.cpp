@@ -321,6 +321,7 @@ TEST_F(ServerMessages, ReceiptOffTheDifficultyPageLeavesTheScoreButton) {
 TEST_F(ServerMessages, OtherConsolesScoresGoToTheirPlacesOnTheRefereesGrid) {
   ChooseRole(17);
   AnnounceElements(3);
+  const auto cleared = AllCells("GridReferee");
   Receive("SD", "J2  ", "7.5[DC2] 0.00[DC2]8.0[DC2]");
   EXPECT_EQ(Column(Grid("GridReferee"), 5),
             (std::vector<std::string>{"Jd 2", "7.5", "0.00", "8.0", "", "", "", "", "", "", ""}));
@@ -329,6 +330,14 @@ TEST_F(ServerMessages, OtherConsolesScoresGoToTheirPlacesOnTheRefereesGrid) {
   EXPECT_EQ(Column(Grid("GridReferee"), 5),
             (std::vector<std::string>{"Jd 2", "7.5", "0.00", "8.0", "", "7.1", "7.2", "7.3", "1",
                                       "1", "0"}));
+  ShowPage(Referees);
+  Receive("FD", "ZEL ", "14[DC1]10000[DC2]01000[DC2]00100[DC2]");
+  for (const char* team : {"0001", "0001", "0002"}) {
+    EXPECT_EQ(Grid("GridReferee").Cells(5, 1), "7.5") << "before team " << team;
+    EXPECT_EQ(Grid("GridReferee").Cells(9, 2), "01000") << "before team " << team;
+    Receive("AI", "ZEL ", std::string(team) + "[DC1]Team;[DC2]");
+  }
+  EXPECT_EQ(AllCells("GridReferee"), cleared) << "the next team's grid shows no score";
   AnnounceElements(2);
   EXPECT_EQ(Column(Grid("GridReferee"), 5),
             (std::vector<std::string>{"Jd 2", "", "", "", "", "", "", "", "", ""}))
