@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -47,6 +48,23 @@ public:
 private:
   std::filesystem::path Path_;
 };
+
+// A file that opens and buffers writes but refuses them all on the disk, as a full disk does:
+// Linux's /dev/full, for Windows programs on the drive that maps the root folder; empty where
+// there is none.
+inline std::string FullDiskFile() {
+#ifdef _WIN32
+  const std::string name = "Z:\\dev\\full";
+#else
+  const std::string name = "/dev/full";
+#endif
+  // Opened rather than looked up: Wine gives no attributes for a device.
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr)
+    return std::string();
+  std::fclose(file);
+  return name;
+}
 
 // A fresh folder of its own made the current one, as the console's start folder; the previous
 // current folder comes back and the folder goes away with the object.
