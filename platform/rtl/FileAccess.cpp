@@ -18,6 +18,11 @@ bool FileExists(const std::string& fileName) {
   return stat(fileName.c_str(), &status) == 0;
 }
 
+bool DirectoryExists(const std::string& fileName) {
+  struct stat status;
+  return stat(fileName.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool ResizeFile(std::FILE* file, std::int64_t size) {
   return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
 }

@@ -44,6 +44,11 @@ public:
       throw std::runtime_error("Cannot make " + folder);
     return folder;
   }
+  // As MakeFolder, the name filled out with '-' up to a whole folder name of length characters:
+  // a console kept deep down a venue's folders.
+  std::string MakeFolder(const std::string& name, std::size_t length) const {
+    return MakeFolder(name + std::string(length - (Path_ / "").string().size() - name.size(), '-'));
+  }
 
 private:
   std::filesystem::path Path_;
@@ -76,7 +81,9 @@ public:
   TTemporaryCurrentFolder& operator=(const TTemporaryCurrentFolder&) = delete;
 
   const std::filesystem::path& Path() const { return Folder_.Path(); }
-  std::string MakeFolder(const std::string& name) const { return Folder_.MakeFolder(name); }
+  std::string MakeFolder(const std::string& name, std::size_t length) const {
+    return Folder_.MakeFolder(name, length);
+  }
 
 private:
   TTemporaryFolder Folder_;

@@ -71,9 +71,9 @@ TEST_F(ConsoleSettings, WhatIsWrittenAtExitIsReadAtTheNextStart) {
 }
 
 // cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a console kept in a folder named in the
-// local language.
+// local language, so long that the file's name passes MAX_PATH.
 TEST_F(ConsoleSettings, AFolderNamedBeyondAsciiKeepsItsSettings) {
-  const std::string fileName = Folder_.MakeFolder("\x8A\xE1rka") + "\\Settings.ini";
+  const std::string fileName = Folder_.MakeFolder("\x8A\xE1rka", 250) + "\\Settings.ini";
   TConsoleSettings written;
   written.Left = 40;
   written.Who = 5;

@@ -423,8 +423,9 @@ TEST_F(STCTool, MajorErrorsGoToTheLogFileOnlyWhileTheClockRunsAndAutosaveIsOn) {
   EXPECT_EQ(FileBytes(log), std::string(STCLogHeading) + second);
   EXPECT_EQ(Listed().size(), 4u);
 
-  // cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language.
-  MainForm->STCLogFileName = Folder.MakeFolder("\x8A\xE1rka") + "\\STCLog.txt";
+  // cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language,
+  // so long that the log's name passes MAX_PATH: the second line still goes to the first's file.
+  MainForm->STCLogFileName = Folder.MakeFolder("\x8A\xE1rka", 250) + "\\STCLog.txt";
   MainForm->EnableSTCLog->SetChecked(true);
   for (int event = 0; event < 2; ++event) {
     EndFlash();
