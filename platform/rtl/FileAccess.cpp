@@ -23,6 +23,12 @@ bool DirectoryExists(const std::string& fileName) {
   return stat(fileName.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool FileIsReadOnly(const std::string& fileName) {
+  struct stat status;
+  return stat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool ResizeFile(std::FILE* file, std::int64_t size) {
   return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
 }

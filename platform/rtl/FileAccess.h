@@ -17,6 +17,8 @@ std::FILE* OpenFile(const std::string& fileName, const char* mode);
 // Anything by that name, folders included.
 bool FileExists(const std::string& fileName);
 bool DirectoryExists(const std::string& fileName);
+// A file (not a folder) that may be read and not written.
+bool FileIsReadOnly(const std::string& fileName);
 // Sets the size of an open file whose buffer is flushed; false on failure.
 bool ResizeFile(std::FILE* file, std::int64_t size);
 // Puts text in the file's place through "<file>.tmp", forced to disk before it replaces the old

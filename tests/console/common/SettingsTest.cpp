@@ -103,6 +103,18 @@ TEST_F(ConsoleSettings, TheSixKeysAreWrittenToSectionSynchro) {
   EXPECT_EQ(ini.ReadString("Synchro", "Who", ""), "9");
 }
 
+// A venue fixes each tablet's role and server by making the file read-only.
+TEST_F(ConsoleSettings, AReadOnlyFileIsLeftAsItIs) {
+  const std::string fixed = "[Synchro]\r\nLastIP=10.0.0.5\r\nWho=3\r\n";
+  WriteFile(fixed);
+  using std::filesystem::perm_options;
+  std::filesystem::permissions(FileName_, std::filesystem::perms::owner_write,
+                               perm_options::remove);
+  SaveConsoleSettings(FileName_, TConsoleSettings{});
+  std::filesystem::permissions(FileName_, std::filesystem::perms::owner_write, perm_options::add);
+  EXPECT_EQ(ReadFile(), fixed);
+}
+
 TEST_F(ConsoleSettings, AGarbageValueFallsBackToItsDefaultAlone) {
   WriteFile("[Synchro]\r\nLeft=left edge\r\nTop=7\r\nWidth=1000\r\nHeight=\r\n"
             "LastIP=10.0.0.5\r\nWho=2x\r\n");
