@@ -115,6 +115,29 @@ TEST_F(ConsoleSettings, AReadOnlyFileIsLeftAsItIs) {
   EXPECT_EQ(ReadFile(), fixed);
 }
 
+// Notepad's "Unicode" and "UTF-8" files, each with its byte-order mark and a comment in a script
+// beyond the system code page, are read and written back in their own encoding.
+TEST_F(ConsoleSettings, AUnicodeFileKeepsItsEncoding) {
+  TConsoleSettings written;
+  written.Who = 4;
+  for (const bool wide : {true, false}) {
+    const std::string comment =
+        wide ? std::string("\xFF\xFE;\0\x1F\x04\r\0\n\0", 10) : "\xEF\xBB\xBF;\xD0\x9F\r\n";
+    const auto encoded = [&](const std::string& text) {
+      std::string bytes = comment;
+      for (const char c : text)
+        bytes += wide ? std::string{c, '\0'} : std::string{c};
+      return bytes;
+    };
+    WriteFile(encoded("[Synchro]\r\nWho=3\r\n"));
+    EXPECT_EQ(LoadConsoleSettings(FileName_, 1366, 768).Who, 3) << wide;
+    SaveConsoleSettings(FileName_, written);
+    EXPECT_EQ(ReadFile(), encoded("[Synchro]\r\nWho=4\r\nLeft=0\r\nTop=0\r\nWidth=0\r\n"
+                                  "Height=0\r\nLastIP=This Computer\r\n"))
+        << wide;
+  }
+}
+
 TEST_F(ConsoleSettings, AGarbageValueFallsBackToItsDefaultAlone) {
   WriteFile("[Synchro]\r\nLeft=left edge\r\nTop=7\r\nWidth=1000\r\nHeight=\r\n"
             "LastIP=10.0.0.5\r\nWho=2x\r\n");
