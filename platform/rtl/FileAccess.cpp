@@ -4,6 +4,7 @@
 #include "platform/rtl/FileAccess.h"
 
 #include "platform/rtl/Exceptions.h"
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ bool ResizeFile(std::FILE* file, std::int64_t size) {
 }
 
 void ReplaceFileText(const std::string& fileName, const std::string& text) {
-  const std::string temporary = fileName + ".tmp";
+  const std::string temporary = fileName + "." + std::to_string(getpid()) + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (file == nullptr)
     throw EFCreateError("Cannot create file \"" + fileName + "\"");

@@ -21,7 +21,8 @@ bool DirectoryExists(const std::string& fileName);
 bool FileIsReadOnly(const std::string& fileName);
 // Sets the size of an open file whose buffer is flushed; false on failure.
 bool ResizeFile(std::FILE* file, std::int64_t size);
-// Puts text in the file's place through "<file>.tmp", forced to disk before it replaces the old
+// Puts text in the file's place through "<file>.<process id>.tmp" (two programs saving in one
+// folder at once keep out of each other's way), forced to disk before it replaces the old
 // file, so that a power loss leaves the old text or the new one, never a part. On failure the old
 // file stays and EFCreateError or EWriteError names the file.
 void ReplaceFileText(const std::string& fileName, const std::string& text);

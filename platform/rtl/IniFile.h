@@ -57,7 +57,7 @@ private:
 
 // INI file in the Windows profile style: read whole at construction (a missing or unreadable
 // file is empty) and saved at once after each write, replacing the file in one piece through
-// "<file>.tmp". A failed save raises EFCreateError or EWriteError naming the file. A file that
+// a temporary file. A failed save raises EFCreateError or EWriteError naming the file. A file that
 // begins with a byte-order mark (UTF-8, or UTF-16 in either byte order) is saved in its own
 // encoding; the text of a UTF-16 file is held as UTF-8, so that every character comes back.
 class TIniFile : public TIniText {

@@ -72,7 +72,7 @@ bool ResizeFile(std::FILE* file, std::int64_t size) {
 
 void ReplaceFileText(const std::string& fileName, const std::string& text) {
   const std::wstring target = SystemName(fileName);
-  const std::wstring temporary = target + L".tmp";
+  const std::wstring temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,6 +138,17 @@ TEST_F(ConsoleSettings, AUnicodeFileKeepsItsEncoding) {
                                   "Height=0\r\nLastIP=This Computer\r\n"))
         << wide;
   }
+}
+
+// Another console in the folder holds its temporary file while it saves.
+TEST_F(ConsoleSettings, TwoConsolesInOneFolderSaveTogether) {
+  const HANDLE other = CreateFileA((FileName_ + ".tmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  TConsoleSettings written;
+  written.Who = 6;
+  EXPECT_NO_THROW(SaveConsoleSettings(FileName_, written));
+  CloseHandle(other);
+  EXPECT_EQ(LoadConsoleSettings(FileName_, 1366, 768).Who, 6);
 }
 
 TEST_F(ConsoleSettings, AGarbageValueFallsBackToItsDefaultAlone) {
