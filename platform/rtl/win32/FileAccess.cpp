@@ -1,6 +1,7 @@
 #include "platform/rtl/FileAccess.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/win32/SystemError.h"
 
 #include <windows.h>
 
@@ -76,7 +77,8 @@ void ReplaceFileText(const std::string& fileName, const std::string& text) {
   const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
-    throw EFCreateError("Cannot create file \"" + fileName + "\"");
+    throw EFCreateError("Cannot create file \"" + fileName + "\". " +
+                        SysErrorMessage(GetLastError()));
   DWORD done = 0;
   const bool written =
       WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
@@ -84,8 +86,9 @@ void ReplaceFileText(const std::string& fileName, const std::string& text) {
   if (!CloseHandle(file) || !written ||
       !MoveFileExW(temporary.c_str(), target.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD error = GetLastError();
     DeleteFileW(temporary.c_str());
-    throw EWriteError("Cannot write file \"" + fileName + "\"");
+    throw EWriteError("Cannot write file \"" + fileName + "\". " + SysErrorMessage(error));
   }
 }
 
