@@ -1,5 +1,6 @@
 #include "console/common/Settings.h"
 
+#include "platform/rtl/FileAccess.h"
 #include "platform/rtl/IniFile.h"
 
 namespace marivo {
@@ -24,6 +25,9 @@ TConsoleSettings LoadConsoleSettings(const std::string& fileName, int screenWidt
 }
 
 void SaveConsoleSettings(const std::string& fileName, const TConsoleSettings& settings) {
+  // A venue fixes a tablet's role and server this way.
+  if (FileIsReadOnly(fileName))
+    return;
   TIniFile ini(fileName);
   ini.WriteInteger(Section, "Left", settings.Left);
   ini.WriteInteger(Section, "Top", settings.Top);

@@ -18,6 +18,7 @@ struct TConsoleSettings {
 // screen at 0,0, "This Computer", the first role.
 TConsoleSettings LoadConsoleSettings(const std::string& fileName, int screenWidth,
                                      int screenHeight);
+// A read-only file is left as it is.
 void SaveConsoleSettings(const std::string& fileName, const TConsoleSettings& settings);
 
 } // namespace marivo

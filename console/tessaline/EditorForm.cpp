@@ -3,6 +3,7 @@
 #include "console/tessaline/rules/DeclaredDifficulty.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileAccess.h"
 #include "platform/rtl/TextUtils.h"
 #include "platform/ui/Application.h"
 #include "widgets/controls/MVWControls.h"
@@ -88,8 +89,7 @@ void TEditorForm::LoadCoachCards() {
   CoachCardsLoaded_ = true;
   const std::string folder = CoachCardFolder();
   for (const char* name : {DifficultyChartFile, AcrobaticsFile, MovementsFile}) {
-    const DWORD attributes = GetFileAttributesA((folder + name).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (!FileExists(folder + name) || DirectoryExists(folder + name))
       return;
   }
   try {

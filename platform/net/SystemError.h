@@ -1,14 +1,11 @@
 #pragma once
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/win32/SystemError.h"
 
 #include <cstdint>
-#include <string>
 
 namespace marivo {
-
-// The system's text for an error code, without the trailing line break.
-std::string SysErrorMessage(std::uint32_t code);
 
 // A failing system call; Message() is the system's text for Code().
 class EOSError : public Exception {

@@ -5,7 +5,9 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextUtils.h"
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -29,6 +31,81 @@ std::string ReadFileText(const std::string& fileName) {
   }
   std::fclose(file);
   return text;
+}
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LEMark = "\xFF\xFE";
+constexpr std::string_view Utf16BEMark = "\xFE\xFF";
+
+void AppendUtf8(std::string& text, std::uint32_t point) {
+  if (point < 0x80) {
+    text += static_cast<char>(point);
+    return;
+  }
+  constexpr unsigned Leads[] = {0, 0xC0, 0xE0, 0xF0};
+  const int tail = point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+  text += static_cast<char>(Leads[tail] | (point >> (6 * tail)));
+  for (int i = tail - 1; i >= 0; --i)
+    text += static_cast<char>(0x80 | ((point >> (6 * i)) & 0x3F));
+}
+
+// A byte that starts no UTF-8 sequence stands for itself.
+std::uint32_t NextPoint(const std::string& text, std::size_t& at) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(at);
+  const std::size_t length = lead < 0xC2   ? 1
+                             : lead < 0xE0 ? 2
+                             : lead < 0xF0 ? 3
+                             : lead < 0xF5 ? 4
+                                           : 1;
+  std::uint32_t point = lead & (0x7Fu >> length);
+  std::size_t i = 1;
+  for (; i < length && at + i < text.size() && (byte(at + i) & 0xC0) == 0x80; ++i)
+    point = point << 6 | (byte(at + i) & 0x3F);
+  if (length == 1 || i < length) {
+    ++at;
+    return lead;
+  }
+  at += length;
+  return point;
+}
+
+std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+  const auto unit = [&bytes, bigEndian](std::size_t i) {
+    const auto byte = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    return bigEndian ? byte(i) << 8 | byte(i + 1) : byte(i + 1) << 8 | byte(i);
+  };
+  std::string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    std::uint32_t point = unit(i);
+    if (point >= 0xD800 && point < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+        unit(i + 2) < 0xE000) {
+      point = 0x10000 + ((point - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    }
+    AppendUtf8(text, point);
+  }
+  return text;
+}
+
+std::string Utf8ToUtf16(const std::string& text, bool bigEndian) {
+  std::string bytes(bigEndian ? Utf16BEMark : Utf16LEMark);
+  const auto append = [&bytes, bigEndian](std::uint32_t unit) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    const std::uint32_t point = NextPoint(text, at);
+    if (point < 0x10000) {
+      append(point);
+    } else {
+      append(0xD800 + ((point - 0x10000) >> 10));
+      append(0xDC00 + ((point - 0x10000) & 0x3FF));
+    }
+  }
+  return bytes;
 }
 
 } // namespace
@@ -201,11 +278,46 @@ const TIniText::TLine* TIniText::FindKey(const std::string& section, const std::
   return nullptr;
 }
 
-TIniFile::TIniFile(const std::string& fileName)
-    : TIniText(ReadFileText(fileName)), FileName_(fileName) {}
+TIniFile::TIniFile(const std::string& fileName) : TIniFile(fileName, ReadFileText(fileName)) {}
+
+TIniFile::TIniFile(const std::string& fileName, const std::string& bytes)
+    : TIniText(Decoded(bytes)), FileName_(fileName), Encoding_(EncodingOf(bytes)) {}
+
+TIniFile::TEncoding TIniFile::EncodingOf(const std::string& bytes) {
+  return bytes.starts_with(Utf8Mark)      ? TEncoding::Utf8
+         : bytes.starts_with(Utf16LEMark) ? TEncoding::Utf16LE
+         : bytes.starts_with(Utf16BEMark) ? TEncoding::Utf16BE
+                                          : TEncoding::Plain;
+}
+
+std::string TIniFile::Decoded(const std::string& bytes) {
+  const TEncoding encoding = EncodingOf(bytes);
+  switch (encoding) {
+  case TEncoding::Utf8:
+    return bytes.substr(Utf8Mark.size());
+  case TEncoding::Utf16LE:
+  case TEncoding::Utf16BE:
+    return Utf16ToUtf8(bytes, encoding == TEncoding::Utf16BE);
+  case TEncoding::Plain:
+    break;
+  }
+  return bytes;
+}
 
 void TIniFile::Modified() {
-  ReplaceFileText(FileName_, Text());
+  std::string bytes = Text();
+  switch (Encoding_) {
+  case TEncoding::Utf8:
+    bytes.insert(0, Utf8Mark);
+    break;
+  case TEncoding::Utf16LE:
+  case TEncoding::Utf16BE:
+    bytes = Utf8ToUtf16(bytes, Encoding_ == TEncoding::Utf16BE);
+    break;
+  case TEncoding::Plain:
+    break;
+  }
+  ReplaceFileText(FileName_, bytes);
 }
 
 } // namespace marivo

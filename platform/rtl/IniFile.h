@@ -57,7 +57,9 @@ private:
 
 // INI file in the Windows profile style: read whole at construction (a missing or unreadable
 // file is empty) and saved at once after each write, replacing the file in one piece through
-// "<file>.tmp". A failed save raises EFCreateError or EWriteError naming the file.
+// a temporary file. A failed save raises EFCreateError or EWriteError naming the file. A file that
+// begins with a byte-order mark (UTF-8, or UTF-16 in either byte order) is saved in its own
+// encoding; the text of a UTF-16 file is held as UTF-8, so that every character comes back.
 class TIniFile : public TIniText {
 public:
   explicit TIniFile(const std::string& fileName);
@@ -67,7 +69,13 @@ protected:
   void Modified() override;
 
 private:
+  enum class TEncoding { Plain, Utf8, Utf16LE, Utf16BE };
+  TIniFile(const std::string& fileName, const std::string& bytes);
+  static TEncoding EncodingOf(const std::string& bytes);
+  static std::string Decoded(const std::string& bytes);
+
   std::string FileName_;
+  TEncoding Encoding_;
 };
 
 } // namespace marivo

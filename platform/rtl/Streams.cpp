@@ -175,9 +175,14 @@ TFileStream::~TFileStream() {
 void TFileStream::Close() {
   if (!File_)
     return;
-  const int result = std::fclose(std::exchange(File_, nullptr));
-  if (result != 0)
-    throw EWriteError("Cannot write file \"" + FileName_ + "\". " + std::strerror(errno));
+  std::FILE* file = std::exchange(File_, nullptr);
+  // The C runtime the programs link reports no failure of fclose's own last flush (a full disk):
+  // flushed and checked first.
+  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+  const int flushError = errno;
+  if (std::fclose(file) != 0 || !flushed)
+    throw EWriteError("Cannot write file \"" + FileName_ + "\". " +
+                      std::strerror(flushed ? errno : flushError));
 }
 
 void TFileStream::CheckOpen() const {

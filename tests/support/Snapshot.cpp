@@ -95,4 +95,14 @@ TSnapshot SnapshotForm(TForm& form, const std::string& name) {
   return snapshot;
 }
 
+TSnapshot SnapshotFormShowing(TForm& form, const std::string& name,
+                              const std::function<bool(const TSnapshot&)>& shows) {
+  TSnapshot snapshot;
+  PumpUntil([&] {
+    snapshot = SnapshotForm(form, name);
+    return shows(snapshot);
+  });
+  return snapshot;
+}
+
 } // namespace marivo::test

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,9 @@ struct TSnapshot {
 // Takes a picture of the form as shown on screen, and writes it to
 // <MARIVO_SNAPSHOT_DIR>/<name>.bmp when that variable is set, so a person can look at every page.
 TSnapshot SnapshotForm(TForm& form, const std::string& name);
+// Takes pictures until one shows what the test checks, for as long as a busy machine may need to
+// bring every part of the form to the screen; gives the last.
+TSnapshot SnapshotFormShowing(TForm& form, const std::string& name,
+                              const std::function<bool(const TSnapshot&)>& shows);
 
 } // namespace marivo::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -43,10 +44,32 @@ public:
       throw std::runtime_error("Cannot make " + folder);
     return folder;
   }
+  // As MakeFolder, the name filled out with '-' up to a whole folder name of length characters:
+  // a console kept deep down a venue's folders.
+  std::string MakeFolder(const std::string& name, std::size_t length) const {
+    return MakeFolder(name + std::string(length - (Path_ / "").string().size() - name.size(), '-'));
+  }
 
 private:
   std::filesystem::path Path_;
 };
+
+// A file that opens and buffers writes but refuses them all on the disk, as a full disk does:
+// Linux's /dev/full, for Windows programs on the drive that maps the root folder; empty where
+// there is none.
+inline std::string FullDiskFile() {
+#ifdef _WIN32
+  const std::string name = "Z:\\dev\\full";
+#else
+  const std::string name = "/dev/full";
+#endif
+  // Opened rather than looked up: Wine gives no attributes for a device.
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr)
+    return std::string();
+  std::fclose(file);
+  return name;
+}
 
 // A fresh folder of its own made the current one, as the console's start folder; the previous
 // current folder comes back and the folder goes away with the object.
@@ -58,7 +81,9 @@ public:
   TTemporaryCurrentFolder& operator=(const TTemporaryCurrentFolder&) = delete;
 
   const std::filesystem::path& Path() const { return Folder_.Path(); }
-  std::string MakeFolder(const std::string& name) const { return Folder_.MakeFolder(name); }
+  std::string MakeFolder(const std::string& name, std::size_t length) const {
+    return Folder_.MakeFolder(name, length);
+  }
 
 private:
   TTemporaryFolder Folder_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,9 +73,9 @@ TEST_F(ConsoleSettings, WhatIsWrittenAtExitIsReadAtTheNextStart) {
 }
 
 // cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a console kept in a folder named in the
-// local language.
+// local language, so long that the file's name passes MAX_PATH.
 TEST_F(ConsoleSettings, AFolderNamedBeyondAsciiKeepsItsSettings) {
-  const std::string fileName = Folder_.MakeFolder("\x8A\xE1rka") + "\\Settings.ini";
+  const std::string fileName = Folder_.MakeFolder("\x8A\xE1rka", 250) + "\\Settings.ini";
   TConsoleSettings written;
   written.Left = 40;
   written.Who = 5;
@@ -101,6 +103,52 @@ TEST_F(ConsoleSettings, TheSixKeysAreWrittenToSectionSynchro) {
   EXPECT_EQ(ini.ReadString("Synchro", "Height", ""), "600");
   EXPECT_EQ(ini.ReadString("Synchro", "LastIP", ""), "This Computer");
   EXPECT_EQ(ini.ReadString("Synchro", "Who", ""), "9");
+}
+
+// A venue fixes each tablet's role and server by making the file read-only.
+TEST_F(ConsoleSettings, AReadOnlyFileIsLeftAsItIs) {
+  const std::string fixed = "[Synchro]\r\nLastIP=10.0.0.5\r\nWho=3\r\n";
+  WriteFile(fixed);
+  using std::filesystem::perm_options;
+  std::filesystem::permissions(FileName_, std::filesystem::perms::owner_write,
+                               perm_options::remove);
+  SaveConsoleSettings(FileName_, TConsoleSettings{});
+  std::filesystem::permissions(FileName_, std::filesystem::perms::owner_write, perm_options::add);
+  EXPECT_EQ(ReadFile(), fixed);
+}
+
+// Notepad's "Unicode" and "UTF-8" files, each with its byte-order mark and a comment in a script
+// beyond the system code page, are read and written back in their own encoding.
+TEST_F(ConsoleSettings, AUnicodeFileKeepsItsEncoding) {
+  TConsoleSettings written;
+  written.Who = 4;
+  for (const bool wide : {true, false}) {
+    const std::string comment =
+        wide ? std::string("\xFF\xFE;\0\x1F\x04\r\0\n\0", 10) : "\xEF\xBB\xBF;\xD0\x9F\r\n";
+    const auto encoded = [&](const std::string& text) {
+      std::string bytes = comment;
+      for (const char c : text)
+        bytes += wide ? std::string{c, '\0'} : std::string{c};
+      return bytes;
+    };
+    WriteFile(encoded("[Synchro]\r\nWho=3\r\n"));
+    EXPECT_EQ(LoadConsoleSettings(FileName_, 1366, 768).Who, 3) << wide;
+    SaveConsoleSettings(FileName_, written);
+    EXPECT_EQ(ReadFile(), encoded("[Synchro]\r\nWho=4\r\nLeft=0\r\nTop=0\r\nWidth=0\r\n"
+                                  "Height=0\r\nLastIP=This Computer\r\n"))
+        << wide;
+  }
+}
+
+// Another console in the folder holds its temporary file while it saves.
+TEST_F(ConsoleSettings, TwoConsolesInOneFolderSaveTogether) {
+  const HANDLE other = CreateFileA((FileName_ + ".tmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  TConsoleSettings written;
+  written.Who = 6;
+  EXPECT_NO_THROW(SaveConsoleSettings(FileName_, written));
+  CloseHandle(other);
+  EXPECT_EQ(LoadConsoleSettings(FileName_, 1366, 768).Who, 6);
 }
 
 TEST_F(ConsoleSettings, AGarbageValueFallsBackToItsDefaultAlone) {

@@ -257,6 +257,10 @@ TEST_F(Editor, ServerFramesAreHandledWhileTheEditorIsOpen) {
 }
 
 TEST_F(Editor, TheCoachCardsAreReadOnceTheFirstTimeTheEditorIsShown) {
+  // From a folder so deep that the cards' names pass MAX_PATH.
+  const std::filesystem::path deep = Folder.MakeFolder("deep", 240);
+  std::filesystem::copy(CoachCards(), deep / "Coach Card");
+  ASSERT_TRUE(SetCurrentDirectoryA(deep.string().c_str()));
   EXPECT_EQ(EditorForm->GridMovement->RowCount(), 1);
   EXPECT_EQ(Edit("T5a C2c+", "4PC", {[] { return Click("ButtonCancel"); }}), mrCancel);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"0.50 1.000 0.600", "2.400"}));
@@ -269,7 +273,7 @@ TEST_F(Editor, TheCoachCardsAreReadOnceTheFirstTimeTheEditorIsShown) {
   EXPECT_EQ(EditorForm->GridBonus->RowCount(), 1);
   EXPECT_EQ(EditorForm->GridBonus->Cells(1, 0), "Pair contact 0.300");
 
-  std::filesystem::remove(CoachCards() / DifficultyChartFile);
+  std::filesystem::remove(deep / "Coach Card" / DifficultyChartFile);
   EXPECT_EQ(Edit("C2a+", "", {[] { return Click("ButtonCancel"); }}), mrCancel);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"0.50 0.400", "0.900"}));
   EXPECT_TRUE(Boxes.empty());

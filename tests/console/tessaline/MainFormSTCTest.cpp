@@ -447,8 +447,9 @@ TEST_F(STCTool, MajorErrorsGoToTheLogFileOnlyWhileTheClockRunsAndAutosaveIsOn) {
   EXPECT_EQ(FileBytes(log), std::string(STCLogHeading) + second);
   EXPECT_EQ(Listed().size(), 4u);
 
-  // cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language.
-  MainForm->STCLogFileName = Folder.MakeFolder("\x8A\xE1rka") + "\\STCLog.txt";
+  // cp1252 "\x8A" and "\xE1" (S with caron, a with acute): a folder named in the local language,
+  // so long that the log's name passes MAX_PATH: the second line still goes to the first's file.
+  MainForm->STCLogFileName = Folder.MakeFolder("\x8A\xE1rka", 250) + "\\STCLog.txt";
   MainForm->EnableSTCLog->SetChecked(true);
   for (int event = 0; event < 2; ++event) {
     EndFlash();
@@ -485,6 +486,16 @@ TEST_F(STCTool, ALogFileThatCannotBeWrittenLosesNoEvent) {
   EXPECT_EQ(Sent(1), TRow{Frame("SP", "J11 ", STCEvent("m", "0:02.0", "add"))});
   EXPECT_EQ(Listed().size(), 2u);
   EXPECT_EQ(MemoLines().size(), 2u);
+
+  // A full disk takes the line into the buffer and refuses it when the file is closed.
+  MainForm->STCLogFileName = test::FullDiskFile();
+  if (MainForm->STCLogFileName.empty())
+    GTEST_SKIP() << "needs /dev/full, which takes a file open and refuses every write";
+  EndFlash();
+  Press("STCButton3");
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[2].Text.rfind("Cannot write file \"" + MainForm->STCLogFileName + "\"", 0), 0u)
+      << Boxes[2].Text;
 }
 
 // Home from the status bar: Space no longer reaches the Autosave box of the page left.

@@ -493,7 +493,8 @@ TEST_F(Tessaline, ConfirmedExitLeavesTheServerEvenWhenTheSettingsCannotBeWritten
   EXPECT_NE(frames[1].find("Off"), std::string::npos);
   EXPECT_NE(frames[2].find("IP"), std::string::npos);
   ASSERT_EQ(Boxes.size(), 2u) << "the exit question, then the error";
-  EXPECT_NE(Boxes[1].Text.find("Settings.ini"), std::string::npos) << Boxes[1].Text;
+  EXPECT_NE(Boxes[1].Text.find("Settings.ini\". "), std::string::npos)
+      << "and why" << Boxes[1].Text;
 }
 
 // A console closed while maximised comes back at the size the official last gave it.

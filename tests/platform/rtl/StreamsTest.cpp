@@ -239,11 +239,12 @@ TEST_F(FileStreamTest, FailuresNameTheFile) {
 }
 
 TEST_F(FileStreamTest, ASaveWhoseLastBytesCannotBeWrittenRaises) {
-  if (!std::filesystem::exists("/dev/full"))
+  const std::string full = test::FullDiskFile();
+  if (full.empty())
     GTEST_SKIP() << "needs /dev/full, which takes a file open and refuses every write";
   TMemoryStream memory;
   memory.WriteBuffer("lost", 4);
-  EXPECT_THROW(memory.SaveToFile("/dev/full"), EWriteError);
+  EXPECT_THROW(memory.SaveToFile(full), EWriteError);
 }
 
 } // namespace

@@ -351,12 +351,21 @@ TEST_F(ShapeButtonTest, SnapshotOfEveryKindUpPressedAndDisabledInBothStyles) {
       ++row;
     }
   Show();
-  for (TShapeProbe* button : buttons)
-    EXPECT_GT(button->Paints, 0);
-  const test::TSnapshot snapshot = test::SnapshotForm(*Form, "shape_buttons");
   const TColor faces[] = {clLime, clRed, clSilver};
-  for (std::size_t i = 0; i < buttons.size(); ++i)
-    EXPECT_TRUE(snapshot.Shows(*buttons[i], faces[i / 11 % 3])) << i;
+  const auto faceShows = [&](const test::TSnapshot& snapshot, std::size_t i) {
+    return snapshot.Shows(*buttons[i], faces[i / 11 % 3]);
+  };
+  const test::TSnapshot snapshot =
+      test::SnapshotFormShowing(*Form, "shape_buttons", [&](const test::TSnapshot& shown) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+          if (!faceShows(shown, i))
+            return false;
+        return true;
+      });
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_GT(buttons[i]->Paints, 0) << i;
+    EXPECT_TRUE(faceShows(snapshot, i)) << i;
+  }
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "platform/net/SystemError.h"
-
-#include "platform/rtl/TextUtils.h"
+#include "platform/rtl/win32/SystemError.h"
 
 #include <windows.h>
 
@@ -15,7 +13,7 @@ std::string SysErrorMessage(std::uint32_t code) {
     text.pop_back();
   // Some codes have no text on some systems; a bare number still tells a person what failed.
   if (text.empty())
-    return "System error " + IntToStr(code);
+    return "System error " + std::to_string(code);
   return text;
 }
 
