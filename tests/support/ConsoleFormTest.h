@@ -163,6 +163,7 @@ TYPED_TEST_P(ConsoleForm, TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterThe
     this->Form().RoutineTime->SetCaption("1:23.4");
     this->Press(entry.Button);
     ASSERT_TRUE(this->Console.ReconnectTo(again));
+    this->Console.Clock().Advance(1000);
     ASSERT_TRUE(again.WaitForFrames(2));
     EXPECT_EQ(again.Frames()[1], Frame("SD", entry.Code, entry.Payload));
     this->Receive("TX", "ZEL ", entry.Code + std::string("[DC1]"));

@@ -259,6 +259,7 @@ TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndFailedMovesGoOutAfter
   NamedComponent<TControl>(*MainForm, "ButtonNext").Click();
   test::TFakeMeetServer again;
   ASSERT_TRUE(Console.ReconnectTo(again));
+  Console.Clock().Advance(1000);
   ASSERT_TRUE(again.WaitForFrames(3));
   EXPECT_EQ(again.Frames()[1], Frame("MV", "HJ  ", "+1[DC1]"));
   EXPECT_EQ(again.Frames()[2], Frame("MV", "HJ  ", "+1[DC1]"));

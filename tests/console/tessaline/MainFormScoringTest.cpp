@@ -428,6 +428,7 @@ TEST_F(Scoring, AScoreThatCouldNotLeaveIsConfirmedAgainAfterTheReconnect) {
   NamedComponent<TIdTCPClient>(*MainForm, "client").SetPort(again.Port());
   MainForm->ReconnectTimerTimer(&reconnect);
   ASSERT_TRUE(again.WaitForFrames(1));
+  Console.Clock().Advance(1000);
   EXPECT_EQ(NamedComponent<TNotebook>(*MainForm, "_Notebook").PageIndex(), 1);
   ASSERT_TRUE(Confirmation().Visible()) << "the judge sees the score waiting again";
   EXPECT_EQ(MainForm->ImpressionEdits[0]->GetText(), "8.50");
@@ -579,6 +580,7 @@ TEST_F(Scoring, ADifficultyControllersDecisionsStayUntilAnotherElementList) {
   Touch(6, 2);
   ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(2, "0:30-0:40"))));
   Touch(6, 1);
+  Console.Clock().Advance(1000);
   ASSERT_TRUE(again.WaitForFrames(3));
   EXPECT_EQ(again.Frames()[1], sheet("01000[DC2]0.00", "00000[DC2]1.5000"));
   EXPECT_EQ(again.Frames()[2], sheet("10000[DC2]1.5000", "00000[DC2]1.5000"));
