@@ -266,6 +266,22 @@ TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndFailedMovesGoOutAfter
   EXPECT_EQ(Page(), RefereePage);
 }
 
+// A server that closes each connection at once, before it said anything: that connection was the
+// one reconnect, and the console waits on the Opening page for the official.
+TEST_F(Connection, AConnectionThatEndsBeforeTheServerSpeaksIsTheOneReconnect) {
+  test::TFakeMeetServer server;
+  ChooseRole(16);
+  ConnectTo(server);
+  ASSERT_TRUE(Console.LoseConnection(server));
+  test::TFakeMeetServer refusing;
+  ASSERT_TRUE(Console.ReconnectTo(refusing));
+  ASSERT_TRUE(Console.LoseConnection(refusing));
+  Console.Clock().Advance(6000);
+  EXPECT_EQ(MainForm->RetryCount, 1);
+  EXPECT_FALSE(NamedComponent<TTimer>(*MainForm, "ReconnectTimer").Enabled());
+  EXPECT_EQ(Page(), OpeningPage);
+}
+
 TEST_F(Connection, AFailedReconnectShowsTheErrorAndStaysOnTheOpeningPage) {
   NamedComponent<TIdTCPClient>(*MainForm, "client").SetPort(test::TFakeMeetServer::UnusedPort());
   MainForm->ReconnectTimerTimer(MainForm);
