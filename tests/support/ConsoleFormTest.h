@@ -64,19 +64,6 @@ protected:
   static std::string Athlete(const std::string& club) {
     return Frame("AI", "ZEL ", "0012[DC1]" + club + ";Anna Berg;[DC2]1");
   }
-  // What the console sent the server after its connect frame, up to a marker written now.
-  std::vector<std::string> SentSinceConnect(TFakeMeetServer& server) {
-    Form().SendFrame("CM", "marker");
-    std::vector<std::string> frames;
-    if (!PumpUntil([&] {
-          frames = server.Frames();
-          return !frames.empty() && frames.back().find("marker") != std::string::npos;
-        })) {
-      ADD_FAILURE() << "the marker frame never arrived";
-      return {};
-    }
-    return {frames.begin() + 1, frames.end() - 1};
-  }
 
   TTemporaryCurrentFolder Folder{Traits::FolderPrefix};
 };

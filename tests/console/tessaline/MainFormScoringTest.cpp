@@ -540,10 +540,16 @@ TEST_F(Scoring, ADifficultyControllersDecisionsReachTheServerAsTheyAreMade) {
   Touch(2, 1);
   EXPECT_EQ(NewFrames(), (std::vector<std::string>{sheet("01000", "0.00", "Working"),
                                                    sheet("01010", "1.5000", "Working")}));
-  EXPECT_EQ(NamedComponent<TMVWSpeedButton>(*MainForm, "ButtonSendScore").Caption(),
-            "Send / Enter");
+  const std::string receipt = ServerFrame("TX", "J14 " + std::string(1, DC1));
+  Receive(receipt);
+  Receive(receipt);
+  auto& send = NamedComponent<TMVWSpeedButton>(*MainForm, "ButtonSendScore");
+  EXPECT_EQ(send.Caption(), "Send / Enter") << "the receipts of Working sheets";
   Key(VK_RETURN);
   EXPECT_EQ(NewFrames(), std::vector<std::string>{sheet("01010", "1.5000", "Done")});
+  Receive(receipt);
+  EXPECT_EQ(send.Caption(), "Thank You");
+  EXPECT_EQ(send.Color(), clLime);
 
   Touch(0, 0);
   EXPECT_EQ(NamedComponent<TNotebook>(*MainForm, "_Notebook").PageIndex(), 0) << "the Home cell";
