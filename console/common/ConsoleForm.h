@@ -32,7 +32,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace marivo {
@@ -353,7 +352,7 @@ private:
   TEntryFor EntryFor() const;
   // Writes the entry unless what goes out waits for the server to name its athlete.
   void Deliver(int id);
-  // The entry a send control shows as sent; nullptr when it shows none.
+  // The entry the send control of the kind shows as sent; nullptr when it shows none.
   const TOutboxEntry* ShownEntry(TEntryKind kind) const;
   // On a connect after a lost connection, or with entries waiting: nothing goes out until the
   // server has named its athlete, or a second has passed without.

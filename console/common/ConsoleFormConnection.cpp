@@ -10,11 +10,15 @@
 #include "platform/ui/Dialogs.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace marivo {
 
 namespace {
+
+// The send control that shows an entry of the kind: decision sheets share the DATC's one Send.
+TEntryKind ShownBy(TEntryKind kind) {
+  return kind == TEntryKind::WorkingSheet ? TEntryKind::DoneSheet : kind;
+}
 
 constexpr const char* CouldNotConnect =
     "Could not connect\rMake sure you have the correct ip address for the ZEL VARO\rand the ZEL "
@@ -74,7 +78,7 @@ TEntryFor TConsoleForm::EntryFor() const {
 
 void TConsoleForm::Post(TEntryKind kind, const std::string& code, const std::string& payload) {
   const int id = Outbox_.Add(kind, code, payload, EntryFor()).Id;
-  ShownEntries_[kind == TEntryKind::WorkingSheet ? TEntryKind::DoneSheet : kind] = id;
+  ShownEntries_[ShownBy(kind)] = id;
   Deliver(id);
 }
 
@@ -89,7 +93,7 @@ void TConsoleForm::Deliver(int id) {
 }
 
 const TOutboxEntry* TConsoleForm::ShownEntry(TEntryKind kind) const {
-  const auto shown = ShownEntries_.find(kind);
+  const auto shown = ShownEntries_.find(ShownBy(kind));
   return shown == ShownEntries_.end() ? nullptr : Outbox_.Find(shown->second);
 }
 

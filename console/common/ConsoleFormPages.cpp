@@ -314,11 +314,7 @@ std::optional<TEntryKind> TConsoleForm::TakeReceipt(const std::string& payload) 
   const TOutboxEntry* received = Outbox_.MarkReceived();
   // Only the entry the page shows as sent thanks the official: not one changed since, nor one of
   // another athlete, nor a decision sheet still in the works.
-  const TEntryKind slot = received && received->Kind == TEntryKind::WorkingSheet
-                              ? TEntryKind::DoneSheet
-                          : received ? received->Kind
-                                     : TEntryKind::Score;
-  if (!received || ShownEntry(slot) != received)
+  if (!received || ShownEntry(received->Kind) != received)
     return std::nullopt;
   const auto thank = [](TMVWSpeedButton& button, TColor colour) {
     button.SetCaption("Thank You");
