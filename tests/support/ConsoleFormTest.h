@@ -262,6 +262,7 @@ TYPED_TEST_P(ConsoleForm, TimesAreThankedForAndSentOnlyForTheAthleteTheyWereType
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   this->Receive(receipt);
   EXPECT_TRUE(thanked());
+  EXPECT_NE(form.ButtonSendHJ->Caption(), "Thank You") << "the time keeper's receipt";
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   this->Receive(this->Athlete("Team B"));
   ASSERT_TRUE(PressKeys({'5', '1', '2'}));
