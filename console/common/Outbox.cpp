@@ -45,6 +45,11 @@ std::string PayloadValues(const std::string& payload) {
   return values;
 }
 
+template <class TEntries> auto EntryWithId(TEntries& entries, int id) {
+  return std::find_if(entries.begin(), entries.end(),
+                      [id](const TOutboxEntry& entry) { return entry.Id == id; });
+}
+
 } // namespace
 
 bool SameAthletes(const TAthletes& a, const TAthletes& b) {
@@ -67,29 +72,36 @@ const TOutboxEntry& TOutbox::Add(TEntryKind kind, std::string code, std::string 
 }
 
 const TOutboxEntry* TOutbox::Find(int id) const {
-  const auto found = std::find_if(Entries_.begin(), Entries_.end(),
-                                  [id](const TOutboxEntry& entry) { return entry.Id == id; });
+  const auto found = EntryWithId(Entries_, id);
   return found == Entries_.end() ? nullptr : &*found;
 }
 
 void TOutbox::MarkSent(int id) {
-  for (TOutboxEntry& entry : Entries_) {
-    if (entry.Id == id && entry.State == TEntryState::Waiting)
-      entry.State = TEntryState::Sent;
+  const auto entry = EntryWithId(Entries_, id);
+  if (entry == Entries_.end())
+    return;
+  if (entry->Kind == TEntryKind::Move) {
+    Entries_.erase(entry);
+    return;
   }
+  if (entry->State == TEntryState::Waiting)
+    entry->State = TEntryState::Sent;
+  Unreceipted_.push_back(id);
 }
 
 const TOutboxEntry* TOutbox::MarkReceived() {
-  for (TOutboxEntry& entry : Entries_) {
-    if (entry.State == TEntryState::Sent && entry.Kind != TEntryKind::Move) {
-      entry.State = TEntryState::Received;
-      return &entry;
-    }
-  }
-  return nullptr;
+  if (Unreceipted_.empty())
+    return nullptr;
+  const auto entry = EntryWithId(Entries_, Unreceipted_.front());
+  Unreceipted_.pop_front();
+  if (entry == Entries_.end())
+    return nullptr;
+  entry->State = TEntryState::Received;
+  return &*entry;
 }
 
 void TOutbox::ForgetUnreceived() {
+  Unreceipted_.clear();
   std::erase_if(Entries_,
                 [](const TOutboxEntry& entry) { return entry.State == TEntryState::Sent; });
 }

@@ -2,6 +2,7 @@
 
 #include "console/common/protocol/ServerMessages.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,10 +46,10 @@ public:
   const TOutboxEntry& Add(TEntryKind kind, std::string code, std::string payload, TEntryFor made);
   // Nullptr when the entry is gone.
   const TOutboxEntry* Find(int id) const;
-  // A waiting entry went out; one that had gone before stays as it was.
+  // The entry went out, again or for the first time; a routine move gets no receipt and is done.
   void MarkSent(int id);
-  // A receipt is for the oldest entry that went out and was not received yet; routine moves get
-  // none. Nullptr when nothing waits for a receipt.
+  // Receipts come in the order the frames went out, one for each, also for an entry sent twice.
+  // The entry this one is for; nullptr when nothing waits for a receipt or its entry is gone.
   const TOutboxEntry* MarkReceived();
   // A new connection brings no receipt for what went out on the last one.
   void ForgetUnreceived();
@@ -61,6 +62,8 @@ public:
 
 private:
   std::vector<TOutboxEntry> Entries_;
+  // The entry of each frame that went out and has had no receipt yet, oldest first.
+  std::deque<int> Unreceipted_;
   int NextId_ = 1;
 };
 

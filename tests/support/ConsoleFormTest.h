@@ -330,6 +330,8 @@ TYPED_TEST_P(ConsoleForm, AScoreAndItsWithdrawalReachTheServerOnceWhateverTheCon
   typeScore();
   ASSERT_TRUE(PressKeys({VK_RETURN, VK_RETURN}));
   this->Receive(receipt);
+  EXPECT_NE(form.ScoreConfirmMain->Color(), clGreen) << "the withdrawal's receipt";
+  this->Receive(receipt);
   ASSERT_EQ(form.ScoreConfirmMain->Color(), clGreen);
   ASSERT_TRUE(this->Console.LoseConnection(this->Server));
   ASSERT_TRUE(PressKeys({VK_ESCAPE}));
