@@ -361,7 +361,8 @@ private:
   // again for Accept; what was made for another athlete or role stays unsent, and a notice says
   // so.
   void SendWhatWaited();
-  // A notice that stays until the official closes it, listing the entries.
+  // A notice that stays until the official closes it, listing the entries; it shows once the
+  // handler at work has returned, so that the page goes on following the server meanwhile.
   void ShowNotSent(const std::vector<TOutboxEntry>& entries);
 
   TConsoleTraits Traits_;
@@ -380,6 +381,8 @@ private:
   bool AwaitingAthlete_ = false;
   // The reconnect's connection stands and the server has said nothing on it yet.
   bool ReconnectUnanswered_ = false;
+  // The notice of what was not sent, until it shows.
+  std::string NotSent_;
   std::optional<TAthletes> ShownAthlete_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace marivo {
 
@@ -138,10 +139,10 @@ void TConsoleForm::SendWhatWaited() {
 void TConsoleForm::ShowNotSent(const std::vector<TOutboxEntry>& entries) {
   if (entries.empty())
     return;
-  std::string text;
+  if (NotSent_.empty())
+    PostMessageA(Handle(), WM_SHOWNOTSENT, 0, 0);
   for (const TOutboxEntry& entry : entries)
-    text += (text.empty() ? "" : "\r") + std::string("Not sent: ") + DescribeEntry(entry);
-  ShowMessageBox(text, Application ? Application->Title() : Caption(), MB_OK | MB_ICONWARNING);
+    NotSent_ += (NotSent_.empty() ? "" : "\r") + std::string("Not sent: ") + DescribeEntry(entry);
 }
 
 void TConsoleForm::LogTraffic(const std::string& text) {
@@ -275,6 +276,11 @@ void TConsoleForm::ReconnectTimerTimer(TObject*) {
 }
 
 void TConsoleForm::WndProc(TMessage& message) {
+  if (message.Msg == WM_SHOWNOTSENT) {
+    ShowMessageBox(std::exchange(NotSent_, {}), Application ? Application->Title() : Caption(),
+                   MB_OK | MB_ICONWARNING);
+    return;
+  }
   if (message.Msg != WM_READERLINE && message.Msg != WM_READERENDED) {
     TForm::WndProc(message);
     return;

@@ -344,8 +344,14 @@ TEST_F(Scoring, TheHeadJudgesEntriesAreNotSentAfterTheServerMovedOn) {
   ClickKey("ButtonNext");
   test::TFakeMeetServer moved;
   ASSERT_TRUE(Console.ReconnectTo(moved));
+  bool followed = false;
+  WhileBoxShows = [&] {
+    moved.Send(Frame("AI", "ZEL ", "03[DC1]Team C;Cay Dahl;[DC2]1"));
+    followed = PumpUntil([] { return MainForm->LabelClub->Caption() == "Team C"; });
+  };
   ASSERT_TRUE(Console.Receive(moved, Frame("AI", "ZEL ", "02[DC1]Team B;Bea Lund;[DC2]1")));
   EXPECT_EQ(SentSinceConnect(moved), std::vector<std::string>{});
+  EXPECT_TRUE(followed) << "the page follows the server while the notice shows";
   ASSERT_FALSE(Boxes.empty());
   EXPECT_EQ(Boxes.back().Text,
             "Not sent: penalties 0.5 0.0 for Team A\rNot sent: move +1 for Team A");
