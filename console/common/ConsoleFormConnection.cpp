@@ -105,9 +105,7 @@ void TConsoleForm::AwaitAthlete() {
 }
 
 void TConsoleForm::AthleteTimerTimer(TObject*) {
-  if (AwaitingAthlete_)
-    SendWhatWaited();
-  AthleteTimer->SetEnabled(false);
+  SendWhatWaited();
 }
 
 void TConsoleForm::SendWhatWaited() {
