@@ -51,6 +51,8 @@ bool TConsoleForm::SendFrame(const std::string& code, const std::string& payload
 }
 
 void TConsoleForm::StartReconnect() {
+  // The athlete awaited is named on the next connection, not on the one that ended.
+  AthleteTimer->SetEnabled(false);
   auto& reconnect = *ReconnectTimer;
   if (reconnect.Enabled())
     return;

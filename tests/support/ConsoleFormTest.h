@@ -345,6 +345,10 @@ TYPED_TEST_P(ConsoleForm, AScoreAndItsWithdrawalReachTheServerOnceWhateverTheCon
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   ASSERT_TRUE(this->Console.LoseConnection(again));
   ASSERT_TRUE(PressKeys({VK_RETURN}));
+  TFakeMeetServer goneBeforeNaming;
+  ASSERT_TRUE(this->Console.ReconnectTo(goneBeforeNaming));
+  ASSERT_TRUE(this->Console.Receive(goneBeforeNaming, Frame("CM", "ZEL ", "hello")));
+  ASSERT_TRUE(this->Console.LoseConnection(goneBeforeNaming));
   TFakeMeetServer third;
   ASSERT_TRUE(this->Console.ReconnectTo(third));
   this->Console.Clock().Advance(1000);
