@@ -246,6 +246,7 @@ void TConsoleForm::SaveSettings() {
 
 void TConsoleForm::DispatchFrame(const std::string& frame) {
   LogTraffic("client:" + frame);
+  ReconnectUnanswered_ = false;
   // A frame that cannot be read is reported and stops here; the next one is handled as usual.
   try {
     const TFrame parts = SplitFrame(frame);
@@ -383,6 +384,7 @@ void TConsoleForm::Register() {
         .Field("Timer1", &TConsoleForm::Timer1)
         .Field("TimerPowerMeter", &TConsoleForm::TimerPowerMeter)
         .Field("ReconnectTimer", &TConsoleForm::ReconnectTimer)
+        .Field("AthleteTimer", &TConsoleForm::AthleteTimer)
         .Field("TestTimer", &TConsoleForm::TestTimer)
         .Field("IdIPWatch", &TConsoleForm::IdIPWatch)
         .Field("client", &TConsoleForm::client)
@@ -401,6 +403,7 @@ void TConsoleForm::Register() {
         .Handler("clientDisconnected", &TConsoleForm::clientDisconnected)
         .Handler("ButtonSendMessageClick", &TConsoleForm::ButtonSendMessageClick)
         .Handler("ReconnectTimerTimer", &TConsoleForm::ReconnectTimerTimer)
+        .Handler("AthleteTimerTimer", &TConsoleForm::AthleteTimerTimer)
         .Handler("ButtonHomeClick", &TConsoleForm::ButtonHomeClick)
         .Handler("StatusBar1DblClick", &TConsoleForm::StatusBar1DblClick)
         .Handler("FormKeyDown", &TConsoleForm::FormKeyDown)
@@ -411,7 +414,8 @@ void TConsoleForm::Register() {
         .Handler("ButtonSendTimeClick", &TConsoleForm::ButtonSendTimeClick)
         .Handler("ButtonNextClick", &TConsoleForm::ButtonNextClick)
         .Handler("ButtonPrevClick", &TConsoleForm::ButtonPrevClick)
-        .Handler("ScoreConfirmAcceptClick", &TConsoleForm::ScoreConfirmAcceptClick);
+        .Handler("ScoreConfirmAcceptClick", &TConsoleForm::ScoreConfirmAcceptClick)
+        .Handler("ScoreConfirmDeclineClick", &TConsoleForm::ScoreConfirmDeclineClick);
     return true;
   }();
   (void)registered;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/common/Outbox.h"
 #include "console/common/protocol/Protocol.h"
 #include "console/common/protocol/RoleCodes.h"
 #include "console/common/protocol/ServerMessages.h"
@@ -26,11 +27,11 @@
 #include "widgets/controls/MVWSimplePanel.h"
 #include "widgets/controls/MVWSpeedButton.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace marivo {
@@ -88,10 +89,9 @@ struct TConsoleTraits {
   int OwnKeysPage;
   // Whether Enter sends the referee's page.
   bool EnterSendsRefereePage;
+  // The send buttons' caption before any receipt.
+  std::string_view SendCaption;
 };
-
-// Where the score shown for confirmation stands.
-enum class TConfirmationState { Hidden, Shown, Sent, Received };
 
 // What the main windows of both consoles share: the Opening page with the connection and its
 // details, the athlete strip, the right-hand score panel and its confirmation, the time and
@@ -131,11 +131,13 @@ public:
   void clientDisconnected(TObject* Sender);
   void ButtonSendMessageClick(TObject* Sender);
   void ReconnectTimerTimer(TObject* Sender);
+  // The server named no athlete on the new connection: it is on the one shown.
+  void AthleteTimerTimer(TObject* Sender);
   void ButtonHomeClick(TObject* Sender);
   void StatusBar1DblClick(TObject* Sender);
-  // Builds the frame from the console's discipline and role and writes it; a failed write is
-  // absorbed (a failed SD, DS or MV starts the reconnect and goes out again after it).
-  void SendFrame(const std::string& code, const std::string& payload);
+  // Builds the frame from the console's discipline and role and writes it; false when the write
+  // failed. A failed write is absorbed (a failed SD, DS or MV starts the reconnect).
+  bool SendFrame(const std::string& code, const std::string& payload);
   void LogTraffic(const std::string& text);
   void AddChatLine(const std::string& text);
   void ShowRetryCount();
@@ -181,21 +183,22 @@ public:
   void ButtonPrevClick(TObject* Sender);
   // Sends the score the confirmation shows, whatever the entries hold now.
   void ScoreConfirmAcceptClick(TObject* Sender);
+  // Closes the confirmation; once the server has received its score, withdraws it.
+  void ScoreConfirmDeclineClick(TObject* Sender);
   // The confirmation put away, the keypad shown and Send enabled.
   void HideConfirmation();
   // A send button as before any receipt: the caption given, in silver.
-  static void ResetSendButton(TMVWSpeedButton& button, const std::string& caption);
+  void ResetSendButton(TMVWSpeedButton& button, const std::string& caption);
   // Takes back a receipt: the send buttons with the given caption in silver, the confirmation
   // hidden, the keypad shown and Send enabled.
   void ResetSendButtons(const std::string& caption);
-  TConfirmationState Confirmation() const { return Confirmation_; }
-  // Hides the confirmation; the withdrawal to send when the server had received the score.
-  std::optional<std::string> CancelConfirmation();
-  // A receipt for this role: Send on the times and the referee's page thank the official in
-  // green, and the score that went out turns green. False when none went out.
-  bool ThankForReceipt();
+  // A receipt (TX payload): when it is for this role, the entry that went out first is received,
+  // and thanks the official where the page shows it. The kind of entry thanked for, if any.
+  std::optional<TEntryKind> TakeReceipt(const std::string& payload);
   // Another routine or event: a score not yet accepted is not the one to send now.
   void CloseUnsentConfirmation();
+  // AI: start order, club and athletes shown; the send buttons as before any receipt.
+  void ShowAthletes(const std::string& role, const std::string& payload);
   // An athlete or team other than the one shown starts every entry afresh; the one shown again,
   // as after a reconnect, keeps them.
   void FollowAthlete(const TAthletes& athletes);
@@ -273,6 +276,7 @@ public:
   TTimer* Timer1 = nullptr;
   TTimer* TimerPowerMeter = nullptr;
   TTimer* ReconnectTimer = nullptr;
+  TTimer* AthleteTimer = nullptr;
   TTimer* TestTimer = nullptr;
   TIdIPWatch* IdIPWatch = nullptr;
   TIdTCPClient* client = nullptr;
@@ -323,6 +327,12 @@ protected:
   // The confirmation shown red for score, waiting for Accept, with the keypad and Send out of
   // the way.
   void ShowConfirmation(TConfirmedScore score);
+  // After Cancel, withdrawn or not: each console shows it its own way, before any withdrawal goes.
+  virtual void ConfirmationDeclined(bool withdrawn) = 0;
+  // After the athlete strip shows a new AI.
+  virtual void AthletesShown(const TAthletes&) {}
+  // An entry of the official's for the athlete, event and role shown, into the outbox and out.
+  void Post(TEntryKind kind, const std::string& code, const std::string& payload);
   // Times, penalties and the score as a new routine begins; each console empties its own entries.
   virtual void StartEntriesAfresh();
   // Another athlete: what the pages show of the one before (the grids of the others' scores and
@@ -338,28 +348,49 @@ protected:
   void TimeEntry(int value, const std::string& digits);
 
 private:
-  // A receipt for this role: the score that went out turns green. False when none went out.
-  bool MarkScoreReceived();
   // The server's connection details, score table and scoreboard.
   void ShowConnectionDetail(const std::string& code, const std::string& role,
                             const std::string& payload);
   void ShowScoreTable(const std::string& payload);
   void ShowScoreboard(const std::string& payload);
-  // The lost-connection notice and the one reconnect, unless one is pending already.
+  // The lost-connection notice and the one reconnect, unless one is pending already or the
+  // reconnect's own connection ended before the server said anything.
   void StartReconnect();
-  // After a reconnect, what failed to go out: the page's score offered again, times and penalties
-  // sent again, any other frame re-sent as it was.
-  using TUnsentFrame = std::pair<std::string, std::string>; // code and payload
-  void SendUnsent(const std::vector<TUnsentFrame>& unsent);
-  void KeepUnsent(const std::string& code, const std::string& payload);
+  // Whom an entry made now is for.
+  TEntryFor EntryFor() const;
+  // Writes the entry unless what goes out waits for the server to name its athlete.
+  void Deliver(int id);
+  // The entry the send control of the kind shows as sent; nullptr when it shows none.
+  const TOutboxEntry* ShownEntry(TEntryKind kind) const;
+  // On a connect after a lost connection, or with entries waiting: nothing goes out until the
+  // server has named its athlete, or a second has passed without.
+  void AwaitAthlete();
+  // The server named its athlete: what waited for it goes out once, in order, a score offered
+  // again for Accept; what was made for another athlete or role stays unsent, and a notice says
+  // so.
+  void SendWhatWaited();
+  // A notice that stays until the official closes it, listing the entries; it shows once the
+  // handler at work has returned, so that the page goes on following the server meanwhile.
+  void ShowNotSent(const std::vector<TOutboxEntry>& entries);
 
   TConsoleTraits Traits_;
   std::span<const std::string_view> RoleCodes_;
   std::span<const TRoleKind> RoleKinds_;
-  TConfirmationState Confirmation_ = TConfirmationState::Hidden;
+  bool Confirming_ = false;
+  // The confirmation shows a score offered again after a reconnect.
+  bool Reoffered_ = false;
   TConfirmedScore Confirmed_;
-  // The frames that failed to go out since the reconnect started, in their order.
-  std::vector<TUnsentFrame> Unsent_;
+  TOutbox Outbox_;
+  // By kind, the entry each send control shows as sent (decision sheets share the DATC's Send).
+  std::map<TEntryKind, int> ShownEntries_;
+  // The connection was lost and what was entered since has not been settled with the server.
+  bool LostConnection_ = false;
+  // Nothing goes out until the server names its athlete.
+  bool AwaitingAthlete_ = false;
+  // The reconnect's connection stands and the server has said nothing on it yet.
+  bool ReconnectUnanswered_ = false;
+  // The notice of what was not sent, until it shows.
+  std::string NotSent_;
   std::optional<TAthletes> ShownAthlete_;
   // The role index and the page last set up for it.
   std::optional<std::pair<int, int>> RolePage_;

@@ -16,6 +16,11 @@ namespace marivo {
 
 namespace {
 
+// The send control that shows an entry of the kind: decision sheets share the DATC's one Send.
+TEntryKind ShownBy(TEntryKind kind) {
+  return kind == TEntryKind::WorkingSheet ? TEntryKind::DoneSheet : kind;
+}
+
 constexpr const char* CouldNotConnect =
     "Could not connect\rMake sure you have the correct ip address for the ZEL VARO\rand the ZEL "
     "VARO is running";
@@ -31,33 +36,34 @@ void FocusIfEnabled(TButton& button) {
 
 } // namespace
 
-void TConsoleForm::SendFrame(const std::string& code, const std::string& payload) {
+bool TConsoleForm::SendFrame(const std::string& code, const std::string& payload) {
   auto& client = *this->client;
   try {
     client.Write(BuildFrame(code, CurrentDisciplineCode, OwnRoleCode, payload));
+    return true;
   } catch (const std::exception&) {
-    // A score, a decision sheet or a routine move that could not leave must not be lost: the
-    // console reconnects once and sends or offers it again. Other frames carry nothing the
-    // official would miss.
-    if (code == "SD" || code == "DS" || code == "MV") {
-      KeepUnsent(code, payload);
+    // A score, a decision sheet or a routine move that could not leave waits in the outbox: the
+    // console reconnects once. Other frames carry nothing the official would miss.
+    if (code == "SD" || code == "DS" || code == "MV")
       StartReconnect();
-    }
+    return false;
   }
 }
 
-// A score or a decision sheet stands for the whole page, so only its last one counts; every
-// routine move counts, in its order.
-void TConsoleForm::KeepUnsent(const std::string& code, const std::string& payload) {
-  if (code != "MV")
-    std::erase_if(Unsent_, [&code](const TUnsentFrame& frame) { return frame.first == code; });
-  Unsent_.emplace_back(code, payload);
-}
-
 void TConsoleForm::StartReconnect() {
+  // The athlete awaited is named on the next connection, not on the one that ended.
+  AthleteTimer->SetEnabled(false);
   auto& reconnect = *ReconnectTimer;
   if (reconnect.Enabled())
     return;
+  // A server that closes every connection at once would otherwise be reconnected to without end,
+  // each time resetting the page; what waits stays for the official's own connect.
+  if (ReconnectUnanswered_) {
+    ReconnectUnanswered_ = false;
+    GoHome();
+    return;
+  }
+  LostConnection_ = true;
   if (InvalidElements)
     InvalidElements->ShowAgain();
   reconnect.SetEnabled(true);
@@ -65,7 +71,78 @@ void TConsoleForm::StartReconnect() {
 
 void TConsoleForm::StopReconnect() {
   ReconnectTimer->SetEnabled(false);
-  Unsent_.clear();
+  AthleteTimer->SetEnabled(false);
+  AwaitingAthlete_ = false;
+}
+
+TEntryFor TConsoleForm::EntryFor() const {
+  return {ShownAthlete_, LabelEvent->Caption(), CurrentDisciplineCode, OwnRoleCode};
+}
+
+void TConsoleForm::Post(TEntryKind kind, const std::string& code, const std::string& payload) {
+  const int id = Outbox_.Add(kind, code, payload, EntryFor()).Id;
+  ShownEntries_[ShownBy(kind)] = id;
+  Deliver(id);
+}
+
+void TConsoleForm::Deliver(int id) {
+  const TOutboxEntry* entry = Outbox_.Find(id);
+  if (!entry || AwaitingAthlete_)
+    return;
+  const std::string code = entry->Code;
+  const std::string payload = entry->Payload;
+  if (SendFrame(code, payload))
+    Outbox_.MarkSent(id);
+}
+
+const TOutboxEntry* TConsoleForm::ShownEntry(TEntryKind kind) const {
+  const auto shown = ShownEntries_.find(ShownBy(kind));
+  return shown == ShownEntries_.end() ? nullptr : Outbox_.Find(shown->second);
+}
+
+void TConsoleForm::AwaitAthlete() {
+  AwaitingAthlete_ = true;
+  AthleteTimer->SetEnabled(false);
+  AthleteTimer->SetEnabled(true);
+}
+
+void TConsoleForm::AthleteTimerTimer(TObject*) {
+  SendWhatWaited();
+}
+
+void TConsoleForm::SendWhatWaited() {
+  AwaitingAthlete_ = false;
+  AthleteTimer->SetEnabled(false);
+  LostConnection_ = false;
+  const TEntryFor named = EntryFor();
+  std::vector<TOutboxEntry> notSent;
+  bool offerScore = false;
+  for (const TOutboxEntry& entry : Outbox_.Waiting()) {
+    if (!SameFor(entry.For, named)) {
+      notSent.push_back(entry);
+      Outbox_.Remove(entry.Id);
+    } else if (entry.Kind == TEntryKind::Score) {
+      // The official confirms it again: the server may have moved on meanwhile.
+      offerScore = true;
+      Outbox_.Remove(entry.Id);
+    } else {
+      Deliver(entry.Id);
+    }
+  }
+  if (offerScore) {
+    ButtonSendScore->Click();
+    Reoffered_ = Confirming_;
+  }
+  ShowNotSent(notSent);
+}
+
+void TConsoleForm::ShowNotSent(const std::vector<TOutboxEntry>& entries) {
+  if (entries.empty())
+    return;
+  if (NotSent_.empty())
+    PostMessageA(Handle(), WM_SHOWNOTSENT, 0, 0);
+  for (const TOutboxEntry& entry : entries)
+    NotSent_ += (NotSent_.empty() ? "" : "\r") + std::string("Not sent: ") + DescribeEntry(entry);
 }
 
 void TConsoleForm::LogTraffic(const std::string& text) {
@@ -85,6 +162,8 @@ std::string TConsoleForm::ServerHost() {
 void TConsoleForm::ConnectConsolesClick(TObject*) {
   auto& client = *this->client;
   client.SetHost(ServerHost());
+  // The official's own connect is no reconnect, whatever became of the last one.
+  ReconnectUnanswered_ = false;
   try {
     client.Connect();
   } catch (const std::exception&) {
@@ -92,16 +171,27 @@ void TConsoleForm::ConnectConsolesClick(TObject*) {
     return;
   }
   LastIP = SelectedText(*HostIP);
-  // What the last role entered is not this role's to send.
-  if (ClientChoice->ItemIndex() != LastRoleIndex)
+  // What the last role entered is not this role's to send, nor its receipts this role's.
+  std::vector<TOutboxEntry> dropped;
+  if (ClientChoice->ItemIndex() != LastRoleIndex) {
+    dropped = Outbox_.TakeWaiting();
+    LostConnection_ = false;
     StartEntriesAfresh();
+    ShownEntries_.clear();
+    ResetSendButtons(std::string(Traits_.SendCaption));
+  }
   LastRoleIndex = ClientChoice->ItemIndex();
   ConnectConsoles->SetEnabled(false);
   DisconnectConsoles->SetEnabled(true);
   ShowRolePage();
+  ShowNotSent(dropped);
 }
 
 void TConsoleForm::clientConnected(TObject*) {
+  Outbox_.ForgetUnreceived();
+  // After a lost connection, and a failed reconnect or Home, the server may have moved on.
+  if ((LostConnection_ || Outbox_.HasWaiting()) && ClientChoice->ItemIndex() == LastRoleIndex)
+    AwaitAthlete();
   SendFrame("CC", RoleCaption);
   auto* reader = new TClientReader(client->Connection(), Handle());
   reader->Start();
@@ -132,7 +222,7 @@ void TConsoleForm::clientDisconnected(TObject*) {
 
 void TConsoleForm::GoHome() {
   // The official may pick another role here, and a reconnect would send this role's entries as
-  // that one's.
+  // that one's; they wait for a connect as this role.
   StopReconnect();
   _Notebook->SetPageIndex(OpeningPage);
   if (DisconnectConsoles->Enabled())
@@ -166,7 +256,6 @@ void TConsoleForm::ShowRetryCount() {
 }
 
 void TConsoleForm::ReconnectTimerTimer(TObject*) {
-  const std::vector<TUnsentFrame> unsent = std::exchange(Unsent_, {});
   ReconnectTimer->SetEnabled(false);
   ShowRetryCount();
   GoHome();
@@ -174,32 +263,25 @@ void TConsoleForm::ReconnectTimerTimer(TObject*) {
   FocusIfEnabled(connect);
   auto& client = *this->client;
   client.SetHost(ServerHost());
+  ReconnectUnanswered_ = true;
   try {
     client.Connect();
   } catch (const std::exception& error) {
+    ReconnectUnanswered_ = false;
     HandleApplicationException(error);
     return;
   }
   connect.SetEnabled(false);
   DisconnectConsoles->SetEnabled(true);
   ShowRolePage();
-  SendUnsent(unsent);
-}
-
-void TConsoleForm::SendUnsent(const std::vector<TUnsentFrame>& unsent) {
-  for (const auto& [code, payload] : unsent) {
-    if (code != "SD")
-      SendFrame(code, payload);
-    else if (Page() == TimersPage)
-      ButtonSendTime->Click();
-    else if (Page() == RefereePage)
-      ButtonSendHJ->Click();
-    else
-      ButtonSendScore->Click();
-  }
 }
 
 void TConsoleForm::WndProc(TMessage& message) {
+  if (message.Msg == WM_SHOWNOTSENT) {
+    ShowMessageBox(std::exchange(NotSent_, {}), Application ? Application->Title() : Caption(),
+                   MB_OK | MB_ICONWARNING);
+    return;
+  }
   if (message.Msg != WM_READERLINE && message.Msg != WM_READERENDED) {
     TForm::WndProc(message);
     return;

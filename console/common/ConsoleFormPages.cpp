@@ -1,5 +1,6 @@
 #include "console/common/ConsoleForm.h"
 #include "console/common/NoticeForms.h"
+#include "console/common/TextFitting.h"
 #include "console/common/protocol/Protocol.h"
 #include "console/common/protocol/RoleCodes.h"
 #include "console/common/rules/ScoreEntry.h"
@@ -245,12 +246,38 @@ void TConsoleForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
 void TConsoleForm::ResetSendButton(TMVWSpeedButton& button, const std::string& caption) {
   button.SetCaption(caption);
   button.SetColor(SendSilver);
+  // What the button would send now is not what it sent: a late receipt must not thank for it.
+  ShownEntries_.erase(&button == ButtonSendTime ? TEntryKind::Times
+                      : &button == ButtonSendHJ ? TEntryKind::Penalties
+                                                : TEntryKind::DoneSheet);
 }
 
 void TConsoleForm::ResetSendButtons(const std::string& caption) {
   for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ})
     ResetSendButton(*button, caption);
   HideConfirmation();
+}
+
+void TConsoleForm::ShowAthletes(const std::string&, const std::string& payload) {
+  const TAthletes athletes = ParseAthletes(payload);
+  const bool same = ShownAthlete_ && SameAthletes(*ShownAthlete_, athletes);
+  // A score offered again after a reconnect stays offered while the server re-announces its
+  // athlete, as servers do on every connect.
+  if (!Reoffered_ || !same) {
+    // The same athlete's entries are still what the page shows; another's start with none sent.
+    const std::map<TEntryKind, int> shown = same ? ShownEntries_ : std::map<TEntryKind, int>{};
+    ResetSendButtons(std::string(Traits_.SendCaption));
+    ShownEntries_ = shown;
+    ShownEntries_.erase(TEntryKind::Score);
+  }
+  TCanvas& measuring = TestImage->Picture().Bitmap().Canvas();
+  LabelStart->SetCaption(athletes.StartOrder);
+  FitLabelText(*LabelClub, athletes.Club, 22, measuring);
+  FitLabelText(*LabelAthlete, athletes.Athletes, 22, measuring);
+  FollowAthlete(athletes);
+  AthletesShown(athletes);
+  if (AwaitingAthlete_)
+    SendWhatWaited();
 }
 
 void TConsoleForm::FollowAthlete(const TAthletes& athletes) {
@@ -279,7 +306,9 @@ void TConsoleForm::StartEntriesAfresh() {
 
 void TConsoleForm::ShowConfirmation(TConfirmedScore score) {
   Confirmed_ = std::move(score);
-  Confirmation_ = TConfirmationState::Shown;
+  Confirming_ = true;
+  Reoffered_ = false;
+  ShownEntries_.erase(TEntryKind::Score);
   auto& confirm = *ScoreConfirmMain;
   confirm.Show();
   confirm.BringToFront();
@@ -292,7 +321,9 @@ void TConsoleForm::ShowConfirmation(TConfirmedScore score) {
 }
 
 void TConsoleForm::HideConfirmation() {
-  Confirmation_ = TConfirmationState::Hidden;
+  Confirming_ = false;
+  Reoffered_ = false;
+  ShownEntries_.erase(TEntryKind::Score);
   ScoreConfirmTitle->SetCaption("Score Confirmation");
   ScoreConfirmMain->Hide();
   PanelKeypad->Show();
@@ -300,34 +331,51 @@ void TConsoleForm::HideConfirmation() {
 }
 
 void TConsoleForm::CloseUnsentConfirmation() {
-  if (Confirmation_ == TConfirmationState::Shown)
+  if (Confirming_ && !ShownEntry(TEntryKind::Score))
     HideConfirmation();
 }
 
-std::optional<std::string> TConsoleForm::CancelConfirmation() {
-  const bool received = Confirmation_ == TConfirmationState::Received;
+// The panel is green exactly while the score it shows is received: a second Accept since changes
+// nothing of that, and Cancel withdraws it.
+void TConsoleForm::ScoreConfirmDeclineClick(TObject*) {
+  const TOutboxEntry* shown = ShownEntry(TEntryKind::Score);
+  const bool received = shown && shown->State == TEntryState::Received;
   HideConfirmation();
-  if (!received)
+  ConfirmationDeclined(received);
+  if (received)
+    Post(TEntryKind::Withdrawal, "SD", Confirmed_.Withdrawal);
+}
+
+std::optional<TEntryKind> TConsoleForm::TakeReceipt(const std::string& payload) {
+  if (ParseReceiptAddressee(payload) != OwnRoleCode)
     return std::nullopt;
-  return Confirmed_.Withdrawal;
-}
-
-// A late or repeated receipt must not show as received a score that never went out.
-bool TConsoleForm::MarkScoreReceived() {
-  if (Confirmation_ != TConfirmationState::Sent)
-    return false;
-  Confirmation_ = TConfirmationState::Received;
-  ScoreConfirmTitle->SetCaption("Received - Thank You");
-  ScoreConfirmMain->SetColor(clGreen);
-  return true;
-}
-
-bool TConsoleForm::ThankForReceipt() {
-  for (TMVWSpeedButton* button : {ButtonSendTime, ButtonSendHJ}) {
-    button->SetCaption("Thank You");
-    button->SetColor(clGreen);
+  const TOutboxEntry* received = Outbox_.MarkReceived();
+  // Only the entry the page shows as sent thanks the official: not one changed since, nor one of
+  // another athlete, nor a decision sheet still in the works.
+  if (!received || ShownEntry(received->Kind) != received)
+    return std::nullopt;
+  const auto thank = [](TMVWSpeedButton& button, TColor colour) {
+    button.SetCaption("Thank You");
+    button.SetColor(colour);
+  };
+  switch (received->Kind) {
+  case TEntryKind::Score:
+    ScoreConfirmTitle->SetCaption("Received - Thank You");
+    ScoreConfirmMain->SetColor(clGreen);
+    break;
+  case TEntryKind::Times:
+    thank(*ButtonSendTime, clGreen);
+    break;
+  case TEntryKind::Penalties:
+    thank(*ButtonSendHJ, clGreen);
+    break;
+  case TEntryKind::DoneSheet:
+    thank(*ButtonSendScore, clLime);
+    break;
+  default:
+    return std::nullopt;
   }
-  return MarkScoreReceived();
+  return received->Kind;
 }
 
 TMVWSimpleLabel& TConsoleForm::SelectedTimeField() {
@@ -394,23 +442,26 @@ void TConsoleForm::ActiveEditLabelClick(TObject* Sender) {
 // --- sending ----------------------------------------------------------------------------------
 
 void TConsoleForm::ButtonSendTimeClick(TObject*) {
-  SendFrame("SD",
-            WalkOnTime->Caption() + DC1 + DeckTime->Caption() + DC2 + RoutineTime->Caption() + DC3);
+  Post(TEntryKind::Times, "SD",
+       WalkOnTime->Caption() + DC1 + DeckTime->Caption() + DC2 + RoutineTime->Caption() + DC3);
 }
 
+// A second Accept sends the same score again; it stays the one entry the panel shows.
 void TConsoleForm::ScoreConfirmAcceptClick(TObject*) {
-  if (Confirmation_ == TConfirmationState::Hidden)
+  if (!Confirming_)
     return;
-  Confirmation_ = TConfirmationState::Sent;
-  SendFrame("SD", Confirmed_.Payload);
+  if (const TOutboxEntry* shown = ShownEntry(TEntryKind::Score))
+    Deliver(shown->Id);
+  else
+    Post(TEntryKind::Score, "SD", Confirmed_.Payload);
 }
 
 void TConsoleForm::ButtonNextClick(TObject*) {
-  SendFrame("MV", std::string("+1") + DC1);
+  Post(TEntryKind::Move, "MV", std::string("+1") + DC1);
 }
 
 void TConsoleForm::ButtonPrevClick(TObject*) {
-  SendFrame("MV", std::string("-1") + DC1);
+  Post(TEntryKind::Move, "MV", std::string("-1") + DC1);
 }
 
 } // namespace marivo

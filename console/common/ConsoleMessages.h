@@ -14,6 +14,9 @@ constexpr UINT WM_READERLINE = WM_USER + 1;
 // Posted by a reader thread to the main form when its connection failed; WPARAM holds the
 // connection's id.
 constexpr UINT WM_READERENDED = WM_USER + 2;
+// Posted by the main form to itself: the notice of entries not sent, shown after the frame that
+// found them was handled, since the reader waits for that.
+constexpr UINT WM_SHOWNOTSENT = WM_USER + 3;
 
 struct TReaderLine {
   std::uint64_t ConnectionId;

@@ -16,7 +16,8 @@ constexpr TConsoleTraits Traits = {.Version = "1.8.0",
                                    .PercentSign = " %",
                                    .Fractions = TFractionKeys::None,
                                    .OwnKeysPage = DetailedPage,
-                                   .EnterSendsRefereePage = true};
+                                   .EnterSendsRefereePage = true,
+                                   .SendCaption = "Send"};
 
 } // namespace
 
@@ -123,7 +124,6 @@ void TMainForm::Register() {
         .Handler("J1DetAfterExit", &TMainForm::J1DetAfterExit)
         .Handler("J1DetKeyUp", &TMainForm::J1DetKeyUp)
         .Handler("ButtonSendScoreClick", &TMainForm::ButtonSendScoreClick)
-        .Handler("ScoreConfirmDeclineClick", &TMainForm::ScoreConfirmDeclineClick)
         .Handler("ButtonSendHJClick", &TMainForm::ButtonSendHJClick)
         .Handler("HJGridDrawCell", &TMainForm::HJGridDrawCell);
     return true;

@@ -46,7 +46,6 @@ public:
   // Colours the edit by its text; an invalid one takes the focus back. True when valid.
   bool ValidateDetailEdit(TMVWEdit& edit);
   void ButtonSendScoreClick(TObject* Sender);
-  void ScoreConfirmDeclineClick(TObject* Sender);
   bool KeyPress(char& key) override;
   void ButtonSendHJClick(TObject* Sender);
   void HJGridDrawCell(TObject* Sender, int ACol, int ARow, const RECT& Rect, TGridDrawState State);
@@ -81,6 +80,7 @@ public:
 protected:
   void F9Pressed() override;
   bool OwnPageKey(WORD key, TShiftState shift) override;
+  void ConfirmationDeclined(bool withdrawn) override;
   bool TypedIntoEdit(WORD key) const override;
 
 private:
@@ -113,7 +113,6 @@ private:
   void FileInGrid(int judge, const std::vector<std::string>& items);
   void SetElementScores(const std::vector<std::string>& items);
   // The server's codes only this console acts on; role is the header's role field.
-  void ShowAthletes(const std::string& role, const std::string& payload);
   void ShowFinalScores(const std::string& role, const std::string& payload);
   void ShowEventInfo(const std::string& role, const std::string& payload);
   void ShowReceipt(const std::string& role, const std::string& payload);

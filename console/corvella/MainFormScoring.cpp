@@ -400,12 +400,11 @@ std::string TMainForm::ScorePayload() {
   return ElementScoresPayload(scores);
 }
 
-void TMainForm::ScoreConfirmDeclineClick(TObject*) {
-  if (const std::optional<std::string> withdrawal = CancelConfirmation()) {
+void TMainForm::ConfirmationDeclined(bool withdrawn) {
+  if (withdrawn) {
     ScoreEdit->SetCaption("0.0");
     for (TMVWEdit* edit : ElementEdits)
       edit->SetText("0.0");
-    SendFrame("SD", *withdrawal);
   }
   if (Page() == DetailedPage)
     FocusFirstElementEdit();
@@ -421,7 +420,8 @@ bool TMainForm::KeyPress(char& key) {
 }
 
 void TMainForm::ButtonSendHJClick(TObject*) {
-  SendFrame("SD", PenaltiesPayload(TimePenalty->Caption(), TechnicalPenalty->Caption()));
+  Post(TEntryKind::Penalties, "SD",
+       PenaltiesPayload(TimePenalty->Caption(), TechnicalPenalty->Caption()));
 }
 
 } // namespace marivo::corvella

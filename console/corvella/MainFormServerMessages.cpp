@@ -25,16 +25,6 @@ void TMainForm::SetElementScores(const std::vector<std::string>& items) {
   DETJ1Det->SelectAll();
 }
 
-void TMainForm::ShowAthletes(const std::string&, const std::string& payload) {
-  ResetSendButtons("Send");
-  const TAthletes athletes = ParseAthletes(payload);
-  TCanvas& measuring = TestImage->Picture().Bitmap().Canvas();
-  LabelStart->SetCaption(athletes.StartOrder);
-  FitLabelText(*LabelClub, athletes.Club, 22, measuring);
-  FitLabelText(*LabelAthlete, athletes.Athletes, 22, measuring);
-  FollowAthlete(athletes);
-}
-
 void TMainForm::ShowFinalScores(const std::string&, const std::string& payload) {
   const TFinalScores scores = ParseFinalScores(payload, Technical());
   const int n = scores.Judge;
@@ -83,9 +73,7 @@ void TMainForm::ShowEventInfo(const std::string&, const std::string& payload) {
 }
 
 void TMainForm::ShowReceipt(const std::string&, const std::string& payload) {
-  if (ParseReceiptAddressee(payload) != OwnRoleCode)
-    return;
-  ThankForReceipt();
+  TakeReceipt(payload);
 }
 
 void TMainForm::ShowRelayedScore(const std::string& role, const std::string& payload) {

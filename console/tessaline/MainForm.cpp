@@ -34,7 +34,8 @@ constexpr TConsoleTraits Traits = {.Version = "3.0.4",
                                    .PercentSign = "%",
                                    .Fractions = TFractionKeys::Quarters,
                                    .OwnKeysPage = STCPage,
-                                   .EnterSendsRefereePage = false};
+                                   .EnterSendsRefereePage = false,
+                                   .SendCaption = "Send / Enter"};
 
 } // namespace
 
@@ -191,7 +192,6 @@ void TMainForm::Register() {
         .Handler("DETNextClick", &TMainForm::DETNextClick)
         .Handler("DETJ3AIMouseDown", &TMainForm::DETJ3AIMouseDown)
         .Handler("ButtonSendScoreClick", &TMainForm::ButtonSendScoreClick)
-        .Handler("ScoreConfirmDeclineClick", &TMainForm::ScoreConfirmDeclineClick)
         .Handler("ButtonSendHJClick", &TMainForm::ButtonSendHJClick)
         .Handler("GridDetailedScoresDrawCell", &TMainForm::GridDetailedScoresDrawCell)
         .Handler("GridDetailedScoresSelectCell", &TMainForm::GridDetailedScoresSelectCell)

@@ -60,7 +60,6 @@ public:
   void DETNextClick(TObject* Sender);
   void DETJ3AIMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ButtonSendScoreClick(TObject* Sender);
-  void ScoreConfirmDeclineClick(TObject* Sender);
   void ButtonSendHJClick(TObject* Sender);
 
   // The element grids built from the server's element list, and how four grids are drawn
@@ -170,6 +169,9 @@ protected:
   void StartEntriesAfresh() override;
   void ShowNoAthleteValues() override;
   void ArrangeFurtherPage(int page) override;
+  void ConfirmationDeclined(bool withdrawn) override;
+  // The DATC's Send as before any receipt, and the STC event panel as the athlete's flag says.
+  void AthletesShown(const TAthletes& athletes) override;
 
 private:
   bool ImpressionJudging();
@@ -199,7 +201,6 @@ private:
   // FS and FP: a judge's scores show on the judge's own console and on the referees' page.
   bool ConcernsThisConsole(int judge) const;
   // The server's codes only this console acts on; role is the header's role field.
-  void ShowAthletes(const std::string& role, const std::string& payload);
   void ShowPreviousScores(const std::string& role, const std::string& payload);
   void ShowFinalScores(const std::string& role, const std::string& payload);
   void ShowElementList(const std::string& role, const std::string& payload);

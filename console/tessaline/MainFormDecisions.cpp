@@ -43,7 +43,8 @@ void TMainForm::SendDecisions() {
   send.SetTag(0);
   // The technical controller only watches the controllers' decisions.
   if (OwnRoleKind() != TRoleKind::TechnicalController)
-    SendFrame("DS", DecisionSheetPayload(OwnNumber(), rows, working));
+    Post(working ? TEntryKind::WorkingSheet : TEntryKind::DoneSheet, "DS",
+         DecisionSheetPayload(OwnNumber(), rows, working));
 }
 
 void TMainForm::ShowDDOfFlags(int row) {

@@ -372,16 +372,13 @@ std::string TMainForm::ScorePayload(bool zeros) {
   return {};
 }
 
-void TMainForm::ScoreConfirmDeclineClick(TObject*) {
-  const std::optional<std::string> withdrawal = CancelConfirmation();
-  if (!withdrawal)
+void TMainForm::ConfirmationDeclined(bool withdrawn) {
+  if (!withdrawn)
     return;
   auto& score = *ScoreEdit;
   if (score.Visible())
     score.SetCaption("0.0");
-  const bool elements = Page() == DetailedPage && !ImpressionJudging();
-  SendFrame("SD", *withdrawal);
-  if (elements)
+  if (Page() == DetailedPage && !ImpressionJudging())
     ScoreCursor = 0;
 }
 

@@ -44,16 +44,8 @@ bool ShowsElementList(const TStringGrid& grid, const std::vector<TElementRow>& r
 
 } // namespace
 
-void TMainForm::ShowAthletes(const std::string&, const std::string& payload) {
+void TMainForm::AthletesShown(const TAthletes& athletes) {
   ResetSendButton(*ButtonSendScore, "Send / Enter");
-  ResetSendButtons("Send / Enter");
-
-  const TAthletes athletes = ParseAthletes(payload);
-  LabelStart->SetCaption(athletes.StartOrder);
-  FitLabelText(*LabelClub, athletes.Club, 22, TestImage->Picture().Bitmap().Canvas());
-  FitLabelText(*LabelAthlete, athletes.Athletes, 22, TestImage->Picture().Bitmap().Canvas());
-  FollowAthlete(athletes);
-
   const std::optional<TRoleKind> kind = OwnRoleKind();
   GridSTCPanel->SetVisible(
       kind == TRoleKind::Referee ||
@@ -225,14 +217,8 @@ void TMainForm::AddRelayedSTCEvent(const std::string& role, const std::string& p
 }
 
 void TMainForm::ShowReceipt(const std::string&, const std::string& payload) {
-  if (ParseReceiptAddressee(payload) != OwnRoleCode)
-    return;
-  if (Page() == DATCPage) {
-    ButtonSendScore->SetCaption("Thank You");
-    ButtonSendScore->SetColor(clLime);
-  }
   TStringGrid& confirm = *GridConfirm;
-  if (ThankForReceipt() && confirm.Visible())
+  if (TakeReceipt(payload) == TEntryKind::Score && confirm.Visible())
     confirm.Repaint();
 }
 

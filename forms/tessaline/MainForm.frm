@@ -2961,6 +2961,10 @@ object MainForm: TMainForm
     Interval = 2000
     Enabled = False
   end
+  object AthleteTimer: TTimer
+    OnTimer = AthleteTimerTimer
+    Enabled = False
+  end
   object TestTimer: TTimer
     OnTimer = TestTimerTimer
     Interval = 3000

@@ -41,8 +41,9 @@ struct TSentAtOnce {
 // console's test program, says what differs: FolderPrefix, RoleCount, StoredRole (the role a
 // confirmed exit keeps), PickedRole with PickedPage and PickedLabel (the judge's label its page
 // shows, or nullptr), RoutineClock (a timer of the console's own that a confirmed exit stops, or
-// nullptr), SentAtOnce, TimeKeeper and PenaltiesRole (the role that gives penalties, where one
-// does).
+// nullptr), SentAtOnce, TimeKeeper, PenaltiesRole (the role that gives penalties, where one
+// does), and Judge with JudgeKeys (a judge with a confirmation, and keys that give the same score
+// from whatever the entries hold) and JudgeWithdrawal (the payload of its withdrawal).
 template <class Traits> class ConsoleForm : public MeetServerTest<> {
 protected:
   void SetUp() override {
@@ -58,6 +59,10 @@ protected:
     ASSERT_TRUE(Form().TimerPowerMeter->Enabled()) << "the second start-up stage did not run";
   }
   std::string SettingsFile() const { return (Folder.Path() / "Settings.ini").string(); }
+  // The server's next athlete or team, named for its club.
+  static std::string Athlete(const std::string& club) {
+    return Frame("AI", "ZEL ", "0012[DC1]" + club + ";Anna Berg;[DC2]1");
+  }
 
   TTemporaryCurrentFolder Folder{Traits::FolderPrefix};
 };
@@ -163,6 +168,7 @@ TYPED_TEST_P(ConsoleForm, TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterThe
     this->Form().RoutineTime->SetCaption("1:23.4");
     this->Press(entry.Button);
     ASSERT_TRUE(this->Console.ReconnectTo(again));
+    this->Console.Clock().Advance(1000);
     ASSERT_TRUE(again.WaitForFrames(2));
     EXPECT_EQ(again.Frames()[1], Frame("SD", entry.Code, entry.Payload));
     this->Receive("TX", "ZEL ", entry.Code + std::string("[DC1]"));
@@ -233,11 +239,128 @@ TYPED_TEST_P(ConsoleForm, TheArrowShowsOnlyBesideTheSelectedTimeOrPenalty) {
   expectArrowAlone(*this->Form().HJArrow, {{0, 4}, {VK_NEXT, 5}, {VK_NEXT, 4}, {VK_NEXT, 5}});
 }
 
+// "Thank You" shows only while the page shows the times the server received: not beside times
+// corrected since, nor beside the next athlete's. Times that could not leave go out after the
+// reconnect, a failed reconnect or Home only for the athlete and role they were typed for;
+// otherwise a notice says what was not sent.
+TYPED_TEST_P(ConsoleForm, TimesAreThankedForAndSentOnlyForTheAthleteTheyWereTypedFor) {
+  TConsoleForm& form = this->Form();
+  const std::string receipt = Frame("TX", "ZEL ", "TIME[DC1]");
+  const auto thanked = [&form] { return form.ButtonSendTime->Caption() == "Thank You"; };
+  this->Console.ChooseLocalServer();
+  this->ConnectAs(TypeParam::TimeKeeper);
+  this->Receive(this->Athlete("Team A"));
+  ASSERT_TRUE(TakeFocus(form.Handle()));
+  ASSERT_TRUE(PressKeys({'1', '2', '3', '4', VK_RETURN, '5'}));
+  this->Receive(receipt);
+  EXPECT_FALSE(thanked()) << "2:34.5 never went out";
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  this->Receive(receipt);
+  EXPECT_TRUE(thanked());
+  EXPECT_NE(form.ButtonSendHJ->Caption(), "Thank You") << "the time keeper's receipt";
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  this->Receive(this->Athlete("Team B"));
+  ASSERT_TRUE(PressKeys({'5', '1', '2'}));
+  this->Receive(receipt);
+  EXPECT_FALSE(thanked()) << "Team A's receipt beside Team B's 0:51.2";
+
+  const std::string times = "0:51.2[DC1]0:00.0[DC2]0:00.0[DC3]";
+  ASSERT_TRUE(this->Console.LoseConnection(this->Server));
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  TFakeMeetServer moved;
+  ASSERT_TRUE(this->Console.ReconnectTo(moved));
+  ASSERT_TRUE(this->Console.Receive(moved, this->Athlete("Team C")));
+  EXPECT_EQ(this->SentSinceConnect(moved), std::vector<std::string>{});
+  ASSERT_FALSE(this->Boxes.empty());
+  EXPECT_EQ(this->Boxes.back().Text, "Not sent: times 0:51.2 0:00.0 0:00.0 for Team B");
+
+  // The one reconnect fails, then Home: what waited goes out on the next connect as this role.
+  ASSERT_TRUE(this->Console.LoseConnection(moved));
+  ASSERT_TRUE(PressKeys({'5', '1', '2', VK_RETURN}));
+  form.client->SetPort(TFakeMeetServer::UnusedPort());
+  this->Console.Clock().Advance(2000);
+  ASSERT_NE(this->Boxes.back().Text.find("Socket Error"), std::string::npos);
+  for (const bool viaHome : {false, true}) {
+    TFakeMeetServer back;
+    ASSERT_TRUE(this->Console.ConnectTo(back));
+    ASSERT_TRUE(this->Console.Receive(back, this->Athlete("Team C")));
+    EXPECT_EQ(this->SentSinceConnect(back), std::vector<std::string>{Frame("SD", "TIME", times)});
+    ASSERT_TRUE(this->Console.LoseConnection(back));
+    ASSERT_TRUE(TakeFocus(form.Handle()));
+    ASSERT_TRUE(PressKeys({VK_RETURN, VK_F9}));
+    if (viaHome)
+      this->ChooseRole(TypeParam::PickedRole.Index);
+  }
+  TFakeMeetServer another;
+  ASSERT_TRUE(this->Console.ConnectTo(another));
+  EXPECT_EQ(this->SentSinceConnect(another), std::vector<std::string>{});
+  EXPECT_EQ(this->Boxes.back().Text, "Not sent: times 0:51.2 0:00.0 0:00.0 for Team C")
+      << "another role";
+}
+
+// A judge's score: Cancel on the green panel withdraws it even after a second Accept; a
+// withdrawal made while the connection is down goes out as the withdrawal; a score accepted
+// while it is down is offered again and stays offered while the server re-announces the athlete.
+TYPED_TEST_P(ConsoleForm, AScoreAndItsWithdrawalReachTheServerOnceWhateverTheConnectionDoes) {
+  TConsoleForm& form = this->Form();
+  const std::string receipt = Frame("TX", "ZEL ", "J6  [DC1]");
+  const std::string withdrawal = Frame("SD", "J6  ", TypeParam::JudgeWithdrawal);
+  const auto typeScore = [] {
+    for (WORD key : TypeParam::JudgeKeys)
+      ASSERT_TRUE(PressKeys({key}));
+  };
+  this->Console.ChooseLocalServer();
+  this->ConnectAs(TypeParam::Judge);
+  this->Receive(this->Athlete("Team A"));
+  ASSERT_TRUE(TakeFocus(form.Handle()));
+  typeScore();
+  ASSERT_TRUE(PressKeys({VK_RETURN, VK_RETURN}));
+  const std::string score = this->LastSent();
+  this->Receive(receipt);
+  ASSERT_EQ(form.ScoreConfirmMain->Color(), clGreen);
+  ASSERT_TRUE(PressKeys({VK_RETURN, VK_ESCAPE}));
+  EXPECT_EQ(this->NewFrames(), (std::vector<std::string>{score, withdrawal}));
+  this->Receive(receipt);
+
+  typeScore();
+  ASSERT_TRUE(PressKeys({VK_RETURN, VK_RETURN}));
+  this->Receive(receipt);
+  EXPECT_NE(form.ScoreConfirmMain->Color(), clGreen) << "the withdrawal's receipt";
+  this->Receive(receipt);
+  ASSERT_EQ(form.ScoreConfirmMain->Color(), clGreen);
+  ASSERT_TRUE(this->Console.LoseConnection(this->Server));
+  ASSERT_TRUE(PressKeys({VK_ESCAPE}));
+  TFakeMeetServer again;
+  ASSERT_TRUE(this->Console.ReconnectTo(again));
+  ASSERT_TRUE(this->Console.Receive(again, this->Athlete("Team A")));
+  EXPECT_EQ(this->SentSinceConnect(again), std::vector<std::string>{withdrawal});
+  EXPECT_FALSE(form.ScoreConfirmMain->Visible()) << "the withdrawn score offered again";
+
+  typeScore();
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  ASSERT_TRUE(this->Console.LoseConnection(again));
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  TFakeMeetServer goneBeforeNaming;
+  ASSERT_TRUE(this->Console.ReconnectTo(goneBeforeNaming));
+  ASSERT_TRUE(this->Console.Receive(goneBeforeNaming, Frame("CM", "ZEL ", "hello")));
+  ASSERT_TRUE(this->Console.LoseConnection(goneBeforeNaming));
+  TFakeMeetServer third;
+  ASSERT_TRUE(this->Console.ReconnectTo(third));
+  this->Console.Clock().Advance(1000);
+  EXPECT_TRUE(form.ScoreConfirmMain->Visible()) << "the server named no athlete: the same one";
+  ASSERT_TRUE(this->Console.Receive(third, this->Athlete("Team A")));
+  ASSERT_TRUE(form.ScoreConfirmMain->Visible()) << "closed by the server's re-announcement";
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  EXPECT_EQ(this->SentSinceConnect(third), std::vector<std::string>{score});
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ConsoleForm, ConfirmedExitWritesTheSettingsTheNextStartReads,
                             RolePickedWithTheMouseIsTheRoleThatConnects,
                             EveryShippedFormWritesBackAsItsFileHasIt,
                             TimesAndPenaltiesThatFailedToGoOutAreSentAgainAfterTheReconnect,
                             TheTimeKeeperTypesTimesAndSendsThemAtOnce,
-                            TheArrowShowsOnlyBesideTheSelectedTimeOrPenalty);
+                            TheArrowShowsOnlyBesideTheSelectedTimeOrPenalty,
+                            TimesAreThankedForAndSentOnlyForTheAthleteTheyWereTypedFor,
+                            AScoreAndItsWithdrawalReachTheServerOnceWhateverTheConnectionDoes);
 
 } // namespace marivo::test

@@ -153,6 +153,20 @@ protected:
     return fresh;
   }
 
+  // What the console sent a server after its connect frame, up to a marker written now.
+  std::vector<std::string> SentSinceConnect(TFakeMeetServer& server) {
+    this->Form().SendFrame("CM", "marker");
+    std::vector<std::string> frames;
+    if (!PumpUntil([&] {
+          frames = server.Frames();
+          return !frames.empty() && frames.back().find("marker") != std::string::npos;
+        })) {
+      ADD_FAILURE() << "the marker frame never arrived";
+      return {};
+    }
+    return {frames.begin() + 1, frames.end() - 1};
+  }
+
   TFakeMeetServer Server;
   std::size_t Seen = 0;
 };

@@ -333,6 +333,30 @@ TEST_F(Scoring, TheHeadJudgeSendsPenaltiesAndMovesTheRoutine) {
   EXPECT_EQ(MainForm->ButtonSendHJ->Color(), 0xC0C0C0);
 }
 
+// Penalties and a move that could not leave are not sent once the server has moved on to the
+// next team: they would score or move the wrong one. A notice says what was not sent.
+TEST_F(Scoring, TheHeadJudgesEntriesAreNotSentAfterTheServerMovedOn) {
+  ConnectAs(16);
+  Receive("AI", "ZEL ", "01[DC1]Team A;Anna Berg;[DC2]1");
+  ASSERT_TRUE(Console.LoseConnection(Server));
+  ASSERT_TRUE(marivo::test::TakeFocus(MainForm->Handle()));
+  ASSERT_TRUE(marivo::test::PressKeys({'5', VK_RETURN}));
+  ClickKey("ButtonNext");
+  test::TFakeMeetServer moved;
+  ASSERT_TRUE(Console.ReconnectTo(moved));
+  bool followed = false;
+  WhileBoxShows = [&] {
+    moved.Send(Frame("AI", "ZEL ", "03[DC1]Team C;Cay Dahl;[DC2]1"));
+    followed = PumpUntil([] { return MainForm->LabelClub->Caption() == "Team C"; });
+  };
+  ASSERT_TRUE(Console.Receive(moved, Frame("AI", "ZEL ", "02[DC1]Team B;Bea Lund;[DC2]1")));
+  EXPECT_EQ(SentSinceConnect(moved), std::vector<std::string>{});
+  EXPECT_TRUE(followed) << "the page follows the server while the notice shows";
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back().Text,
+            "Not sent: penalties 0.5 0.0 for Team A\rNot sent: move +1 for Team A");
+}
+
 // Typing goes through the edit's own keys; the after-events check what is left in an edit.
 TEST_F(Scoring, TypedElementScoresAreCheckedAndATenAndAHalfIsRefused) {
   ConnectAs(11, "TECH");
@@ -502,6 +526,7 @@ TEST_F(Scoring, ARepeatedEventOrAReconnectKeepsTheElementBeingTyped) {
   ASSERT_TRUE(Console.LoseConnection(Server));
   marivo::test::TFakeMeetServer again;
   ASSERT_TRUE(Console.ReconnectTo(again));
+  Console.Clock().Advance(1000);
   Discipline("TECH");
   Settle();
   ASSERT_TRUE(marivo::test::PressKeys({'5', '5'}));

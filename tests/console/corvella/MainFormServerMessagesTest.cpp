@@ -159,10 +159,8 @@ TEST_F(ServerMessages, EventsChooseTheJudgesPageAndReceiptsTurnGreen) {
   EXPECT_EQ(MainForm->ScoreConfirmMain->Color(), 0x0000FF) << "another judge's receipt";
   Receive("TX", "ZEL ", "J5  [DC1]");
   EXPECT_EQ(MainForm->ScoreConfirmMain->Color(), 0x0000FF) << "no score went out to be received";
-  for (TMVWSpeedButton* button : {MainForm->ButtonSendTime, MainForm->ButtonSendHJ}) {
-    EXPECT_EQ(button->Caption(), "Thank You");
-    EXPECT_EQ(button->Color(), 0x008000);
-  }
+  for (TMVWSpeedButton* button : {MainForm->ButtonSendTime, MainForm->ButtonSendHJ})
+    EXPECT_NE(button->Caption(), "Thank You") << "nothing went out";
   EXPECT_EQ(MainForm->ButtonSendScore->Caption(), "Send");
 
   Receive("AI", "ZEL ", "No 12[DC1]Team Blue;Anna Lee;[DC2]1");

@@ -122,6 +122,10 @@ struct CorvellaForm {
   static constexpr test::TSentAtOnce SentAtOnce[] = {
       {15, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"},
       {16, "ButtonSendHJ", "HJ  ", "0.0[DC1]0.0[DC2]"}};
+  static constexpr int Judge = 5;
+  // Shifted in, 8.5 from any score.
+  static constexpr WORD JudgeKeys[] = {'8', '5'};
+  static constexpr const char* JudgeWithdrawal = "0.0[DC1]";
 };
 
 } // namespace

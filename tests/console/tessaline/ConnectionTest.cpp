@@ -268,10 +268,27 @@ TEST_F(Connection, ALostConnectionShowsOnTheRefereesPageAndFailedMovesGoOutAfter
   NamedComponent<TControl>(*MainForm, "ButtonNext").Click();
   test::TFakeMeetServer again;
   ASSERT_TRUE(Console.ReconnectTo(again));
+  Console.Clock().Advance(1000);
   ASSERT_TRUE(again.WaitForFrames(3));
   EXPECT_EQ(again.Frames()[1], Frame("MV", "HJ  ", "+1[DC1]"));
   EXPECT_EQ(again.Frames()[2], Frame("MV", "HJ  ", "+1[DC1]"));
   EXPECT_EQ(Page(), RefereePage);
+}
+
+// A server that closes each connection at once, before it said anything: that connection was the
+// one reconnect, and the console waits on the Opening page for the official.
+TEST_F(Connection, AConnectionThatEndsBeforeTheServerSpeaksIsTheOneReconnect) {
+  test::TFakeMeetServer server;
+  ChooseRole(16);
+  ConnectTo(server);
+  ASSERT_TRUE(Console.LoseConnection(server));
+  test::TFakeMeetServer refusing;
+  ASSERT_TRUE(Console.ReconnectTo(refusing));
+  ASSERT_TRUE(Console.LoseConnection(refusing));
+  Console.Clock().Advance(6000);
+  EXPECT_EQ(MainForm->RetryCount, 1);
+  EXPECT_FALSE(NamedComponent<TTimer>(*MainForm, "ReconnectTimer").Enabled());
+  EXPECT_EQ(Page(), OpeningPage);
 }
 
 TEST_F(Connection, AFailedReconnectShowsTheErrorAndStaysOnTheOpeningPage) {

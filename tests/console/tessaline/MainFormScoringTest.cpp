@@ -436,6 +436,7 @@ TEST_F(Scoring, AScoreThatCouldNotLeaveIsConfirmedAgainAfterTheReconnect) {
   NamedComponent<TIdTCPClient>(*MainForm, "client").SetPort(again.Port());
   MainForm->ReconnectTimerTimer(&reconnect);
   ASSERT_TRUE(again.WaitForFrames(1));
+  Console.Clock().Advance(1000);
   EXPECT_EQ(NamedComponent<TNotebook>(*MainForm, "_Notebook").PageIndex(), 1);
   ASSERT_TRUE(Confirmation().Visible()) << "the judge sees the score waiting again";
   EXPECT_EQ(MainForm->ImpressionEdits[0]->GetText(), "8.50");
@@ -511,6 +512,7 @@ TEST_F(Scoring, AReconnectOrAHeldKeyLeavesTheScoresAndTheCursorAsTheyWere) {
   ASSERT_TRUE(Console.LoseConnection(Server));
   test::TFakeMeetServer again;
   ASSERT_TRUE(Console.ReconnectTo(again));
+  Console.Clock().Advance(1000);
   ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(4, "a"))));
   ASSERT_TRUE(test::TakeFocus(MainForm->Handle()));
   ASSERT_TRUE(test::PressKeys({'6'}));
@@ -600,10 +602,16 @@ TEST_F(Scoring, ADifficultyControllersDecisionsReachTheServerAsTheyAreMade) {
   Touch(2, 1);
   EXPECT_EQ(NewFrames(), (std::vector<std::string>{sheet("01000", "0.00", "Working"),
                                                    sheet("01010", "1.5000", "Working")}));
-  EXPECT_EQ(NamedComponent<TMVWSpeedButton>(*MainForm, "ButtonSendScore").Caption(),
-            "Send / Enter");
+  const std::string receipt = ServerFrame("TX", "J14 " + std::string(1, DC1));
+  Receive(receipt);
+  Receive(receipt);
+  auto& send = NamedComponent<TMVWSpeedButton>(*MainForm, "ButtonSendScore");
+  EXPECT_EQ(send.Caption(), "Send / Enter") << "the receipts of Working sheets";
   Key(VK_RETURN);
   EXPECT_EQ(NewFrames(), std::vector<std::string>{sheet("01010", "1.5000", "Done")});
+  Receive(receipt);
+  EXPECT_EQ(send.Caption(), "Thank You");
+  EXPECT_EQ(send.Color(), clLime);
 
   // Flags the server brings give the DD a touch would: failed, then passed on review; a failure
   // the server passes; a flag it leaves out is "0".
@@ -650,6 +658,7 @@ TEST_F(Scoring, ADifficultyControllersDecisionsStayUntilAnotherElementList) {
   Touch(6, 2);
   ASSERT_TRUE(Console.Receive(again, ServerFrame("AE", ElementList(2, "0:30-0:40"))));
   Touch(6, 1);
+  Console.Clock().Advance(1000);
   ASSERT_TRUE(again.WaitForFrames(3));
   EXPECT_EQ(again.Frames()[1], sheet("01000[DC2]0.00", "00000[DC2]1.5000"));
   EXPECT_EQ(again.Frames()[2], sheet("10000[DC2]1.5000", "00000[DC2]1.5000"));

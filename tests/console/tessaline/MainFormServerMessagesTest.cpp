@@ -301,12 +301,8 @@ TEST_F(ServerMessages, ReceiptForThisRoleTurnsTheConfirmationGreenAndOthersChang
   Receive("tx", "ZEL ", "J3  [DC1]");
   EXPECT_EQ(Caption("ScoreConfirmTitle"), "Score Confirmation") << "no score went out";
   EXPECT_NE(Part<TWinControl>("ScoreConfirmMain").Color(), clGreen);
-  for (const char* button : {"ButtonSendTime", "ButtonSendHJ"}) {
-    EXPECT_EQ(Caption(button), "Thank You") << button;
-    EXPECT_EQ(Part<TControl>(button).Color(), clGreen) << button;
-  }
-  EXPECT_EQ(Caption("ButtonSendScore"), "Thank You");
-  EXPECT_EQ(Part<TMVWSpeedButton>("ButtonSendScore").Color(), clLime);
+  for (const char* button : {"ButtonSendTime", "ButtonSendHJ", "ButtonSendScore"})
+    EXPECT_EQ(Caption(button), "Send / Enter") << button << ": nothing went out";
 }
 
 TEST_F(ServerMessages, ReceiptOffTheDifficultyPageLeavesTheScoreButton) {

@@ -582,6 +582,10 @@ struct TessalineForm {
   static constexpr std::optional<int> PenaltiesRole = std::nullopt;
   static constexpr test::TSentAtOnce SentAtOnce[] = {
       {16, "ButtonSendTime", "TIME", "0:00.0[DC1]0:00.0[DC2]1:23.4[DC3]"}};
+  static constexpr int Judge = 5;
+  // Each of the three impression fields in turn, the cursor back on the first.
+  static constexpr WORD JudgeKeys[] = {'8', VK_SUBTRACT, '7', VK_SUBTRACT, '9', VK_SUBTRACT};
+  static constexpr const char* JudgeWithdrawal = "0.00[DC2]0.00[DC2]0.00[DC2]";
 };
 
 } // namespace
