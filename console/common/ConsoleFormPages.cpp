@@ -281,11 +281,7 @@ void TConsoleForm::ShowAthletes(const std::string&, const std::string& payload) 
 }
 
 void TConsoleForm::FollowAthlete(const TAthletes& athletes) {
-  const auto same = [&athletes](const TAthletes& shown) {
-    return shown.StartOrder == athletes.StartOrder && shown.Club == athletes.Club &&
-           shown.Athletes == athletes.Athletes;
-  };
-  if (ShownAthlete_ && !same(*ShownAthlete_)) {
+  if (ShownAthlete_ && !SameAthletes(*ShownAthlete_, athletes)) {
     StartEntriesAfresh();
     ShowNoAthleteValues();
   }
