@@ -337,7 +337,7 @@ protected:
   virtual void StartEntriesAfresh();
   // Another athlete: what the pages show of the one before (the grids of the others' scores and
   // decisions) is not the next one's.
-  virtual void ShowNoAthleteValues() {}
+  virtual void ShowNoAthleteValues() = 0;
   // Whether the role's page was set up last for this same role and page, as before a reconnect:
   // its cursor and focus stay where the official left them. Notes the page as set up now.
   bool SameRolePage(int page);

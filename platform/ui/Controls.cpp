@@ -1105,12 +1105,13 @@ bool TWinControl::WMPrintClient(TMessage& message) {
 bool TWinControl::WMKey(TMessage& message) {
   WORD key = static_cast<WORD>(message.WParam);
   const TShiftState shift = KeyboardShiftState();
-  // The message keeps the key as the handlers left it, 0 when they took it, for any control
-  // that passes it on.
-  // Only forms hear of a key's auto-repeat, when they preview keys or have the focus themselves.
+  // Only forms hear of a key's auto-repeat, when they preview keys or have the focus themselves:
+  // a control's own keys, as an edit's typing, repeat as in any control.
   const bool repeated = (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN) &&
                         (message.LParam & (LPARAM{1} << 30));
   const TShiftState formShift = repeated ? static_cast<TShiftState>(shift | ssRepeat) : shift;
+  // The message keeps the key as the handlers left it, 0 when they took it, for any control
+  // that passes it on.
   if (PreviewKey(message.Msg, key, formShift)) {
     message.WParam = key;
     return true;

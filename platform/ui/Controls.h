@@ -32,8 +32,8 @@ enum : TShiftState {
   ssRight = 16,
   ssMiddle = 32,
   ssDouble = 64,
-  // A key press the keyboard's auto-repeat sent while the key is held; only a form that previews
-  // keys is told.
+  // A key press the keyboard's auto-repeat sent while the key is held; only forms are told, so
+  // that a form acts once on a held key.
   ssRepeat = 128
 };
 
