@@ -197,7 +197,8 @@ public:
   std::optional<TEntryKind> TakeReceipt(const std::string& payload);
   // Another routine or event: a score not yet accepted is not the one to send now.
   void CloseUnsentConfirmation();
-  // AI: start order, club and athletes shown; the send buttons as before any receipt.
+  // AI: start order, club and athletes shown; for another athlete the send buttons as before any
+  // receipt.
   void ShowAthletes(const std::string& role, const std::string& payload);
   // An athlete or team other than the one shown starts every entry afresh; the one shown again,
   // as after a reconnect, keeps them.
@@ -377,8 +378,6 @@ private:
   std::span<const std::string_view> RoleCodes_;
   std::span<const TRoleKind> RoleKinds_;
   bool Confirming_ = false;
-  // The confirmation shows a score offered again after a reconnect.
-  bool Reoffered_ = false;
   TConfirmedScore Confirmed_;
   TOutbox Outbox_;
   // By kind, the entry each send control shows as sent (decision sheets share the DATC's Send).

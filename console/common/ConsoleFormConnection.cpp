@@ -129,10 +129,8 @@ void TConsoleForm::SendWhatWaited() {
       Deliver(entry.Id);
     }
   }
-  if (offerScore) {
+  if (offerScore)
     ButtonSendScore->Click();
-    Reoffered_ = Confirming_;
-  }
   ShowNotSent(notSent);
 }
 

@@ -260,15 +260,12 @@ void TConsoleForm::ResetSendButtons(const std::string& caption) {
 
 void TConsoleForm::ShowAthletes(const std::string&, const std::string& payload) {
   const TAthletes athletes = ParseAthletes(payload);
-  const bool same = ShownAthlete_ && SameAthletes(*ShownAthlete_, athletes);
-  // A score offered again after a reconnect stays offered while the server re-announces its
-  // athlete, as servers do on every connect.
-  if (!Reoffered_ || !same) {
-    // The same athlete's entries are still what the page shows; another's start with none sent.
-    const std::map<TEntryKind, int> shown = same ? ShownEntries_ : std::map<TEntryKind, int>{};
+  // The same athlete again, as servers re-announce it, leaves the send buttons and a
+  // confirmation (a score offered again after a reconnect among them) as the official sees them;
+  // another athlete's entries start with none sent.
+  if (!ShownAthlete_ || !SameAthletes(*ShownAthlete_, athletes)) {
     ResetSendButtons(std::string(Traits_.SendCaption));
-    ShownEntries_ = shown;
-    ShownEntries_.erase(TEntryKind::Score);
+    ShownEntries_.clear();
   }
   TCanvas& measuring = TestImage->Picture().Bitmap().Canvas();
   LabelStart->SetCaption(athletes.StartOrder);
@@ -303,7 +300,6 @@ void TConsoleForm::StartEntriesAfresh() {
 void TConsoleForm::ShowConfirmation(TConfirmedScore score) {
   Confirmed_ = std::move(score);
   Confirming_ = true;
-  Reoffered_ = false;
   ShownEntries_.erase(TEntryKind::Score);
   auto& confirm = *ScoreConfirmMain;
   confirm.Show();
@@ -318,7 +314,6 @@ void TConsoleForm::ShowConfirmation(TConfirmedScore score) {
 
 void TConsoleForm::HideConfirmation() {
   Confirming_ = false;
-  Reoffered_ = false;
   ShownEntries_.erase(TEntryKind::Score);
   ScoreConfirmTitle->SetCaption("Score Confirmation");
   ScoreConfirmMain->Hide();

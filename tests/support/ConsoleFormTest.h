@@ -301,6 +301,7 @@ TYPED_TEST_P(ConsoleForm, TimesAreThankedForAndSentOnlyForTheAthleteTheyWereType
 // A judge's score: Cancel on the green panel withdraws it even after a second Accept; a
 // withdrawal made while the connection is down goes out as the withdrawal; a score accepted
 // while it is down is offered again and stays offered while the server re-announces the athlete.
+// A re-announcement leaves the confirmation, red or green, as the official sees it.
 TYPED_TEST_P(ConsoleForm, AScoreAndItsWithdrawalReachTheServerOnceWhateverTheConnectionDoes) {
   TConsoleForm& form = this->Form();
   const std::string receipt = Frame("TX", "ZEL ", "J6  [DC1]");
@@ -314,9 +315,12 @@ TYPED_TEST_P(ConsoleForm, AScoreAndItsWithdrawalReachTheServerOnceWhateverTheCon
   this->Receive(this->Athlete("Team A"));
   ASSERT_TRUE(TakeFocus(form.Handle()));
   typeScore();
-  ASSERT_TRUE(PressKeys({VK_RETURN, VK_RETURN}));
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
+  this->Receive(this->Athlete("Team A"));
+  ASSERT_TRUE(PressKeys({VK_RETURN}));
   const std::string score = this->LastSent();
   this->Receive(receipt);
+  this->Receive(this->Athlete("Team A"));
   ASSERT_EQ(form.ScoreConfirmMain->Color(), clGreen);
   ASSERT_TRUE(PressKeys({VK_RETURN, VK_ESCAPE}));
   EXPECT_EQ(this->NewFrames(), (std::vector<std::string>{score, withdrawal}));
