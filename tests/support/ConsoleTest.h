@@ -136,35 +136,29 @@ protected:
     const auto next = Sent(1);
     return next.empty() ? std::string() : next[0];
   }
-  // The frames written since the last look, in order; a marker written now closes the list, so
-  // nothing written earlier can still be on its way.
-  std::vector<std::string> NewFrames() {
-    this->Form().SendFrame("CM", "marker");
-    auto frames = Server.Frames();
-    if (!PumpUntil([&] {
-          frames = Server.Frames();
-          return frames.size() > Seen && frames.back().find("marker") != std::string::npos;
-        })) {
-      ADD_FAILURE() << "the marker frame never arrived";
-      return {};
-    }
-    std::vector<std::string> fresh(frames.begin() + static_cast<long>(Seen), frames.end() - 1);
-    Seen = frames.size();
-    return fresh;
-  }
-
-  // What the console sent a server after its connect frame, up to a marker written now.
-  std::vector<std::string> SentSinceConnect(TFakeMeetServer& server) {
+  // The frames a server got from index first on, up to a marker written now and without it.
+  std::vector<std::string> UpToMarker(TFakeMeetServer& server, std::size_t first) {
     this->Form().SendFrame("CM", "marker");
     std::vector<std::string> frames;
     if (!PumpUntil([&] {
           frames = server.Frames();
-          return !frames.empty() && frames.back().find("marker") != std::string::npos;
+          return frames.size() > first && frames.back().find("marker") != std::string::npos;
         })) {
       ADD_FAILURE() << "the marker frame never arrived";
       return {};
     }
-    return {frames.begin() + 1, frames.end() - 1};
+    return {frames.begin() + static_cast<long>(first), frames.end() - 1};
+  }
+  // The frames written since the last look, in order; a marker written now closes the list, so
+  // nothing written earlier can still be on its way.
+  std::vector<std::string> NewFrames() {
+    auto fresh = UpToMarker(Server, Seen);
+    Seen += fresh.size() + 1;
+    return fresh;
+  }
+  // What the console sent a server after its connect frame, up to a marker written now.
+  std::vector<std::string> SentSinceConnect(TFakeMeetServer& server) {
+    return UpToMarker(server, 1);
   }
 
   TFakeMeetServer Server;
