@@ -379,6 +379,8 @@ private:
   std::span<const TRoleKind> RoleKinds_;
   bool Confirming_ = false;
   TConfirmedScore Confirmed_;
+  // Whom the confirmed score was entered for.
+  TEntryFor ConfirmedFor_;
   TOutbox Outbox_;
   // By kind, the entry each send control shows as sent (decision sheets share the DATC's Send).
   std::map<TEntryKind, int> ShownEntries_;

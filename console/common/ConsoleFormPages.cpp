@@ -262,8 +262,12 @@ void TConsoleForm::ShowAthletes(const std::string&, const std::string& payload) 
   const TAthletes athletes = ParseAthletes(payload);
   // The same athlete again, as servers re-announce it, leaves the send buttons and a
   // confirmation (a score offered again after a reconnect among them) as the official sees them;
-  // another athlete's entries start with none sent.
-  if (!ShownAthlete_ || !SameAthletes(*ShownAthlete_, athletes)) {
+  // another athlete's entries start with none sent. So does the same team in another routine: its
+  // last score is not this routine's to accept or withdraw.
+  const bool confirmationOfThisRoutine =
+      !Confirming_ || (ConfirmedFor_.Event == LabelEvent->Caption() &&
+                       ConfirmedFor_.Discipline == CurrentDisciplineCode);
+  if (!ShownAthlete_ || !SameAthletes(*ShownAthlete_, athletes) || !confirmationOfThisRoutine) {
     ResetSendButtons(std::string(Traits_.SendCaption));
     ShownEntries_.clear();
   }
@@ -299,6 +303,7 @@ void TConsoleForm::StartEntriesAfresh() {
 
 void TConsoleForm::ShowConfirmation(TConfirmedScore score) {
   Confirmed_ = std::move(score);
+  ConfirmedFor_ = EntryFor();
   Confirming_ = true;
   ShownEntries_.erase(TEntryKind::Score);
   auto& confirm = *ScoreConfirmMain;

@@ -356,6 +356,13 @@ TYPED_TEST_P(ConsoleForm, AScoreAndItsWithdrawalReachTheServerOnceWhateverTheCon
   ASSERT_TRUE(form.ScoreConfirmMain->Visible()) << "closed by the server's re-announcement";
   ASSERT_TRUE(PressKeys({VK_RETURN}));
   EXPECT_EQ(this->SentSinceConnect(third), std::vector<std::string>{score});
+
+  ASSERT_TRUE(this->Console.Receive(third, receipt));
+  ASSERT_TRUE(this->Console.Receive(third, Frame("EI", "ZEL ", "FREE[DC1]Next Routine[DC2]")));
+  ASSERT_TRUE(this->Console.Receive(third, this->Athlete("Team A")));
+  EXPECT_FALSE(form.ScoreConfirmMain->Visible()) << "the same team in another routine";
+  ASSERT_TRUE(PressKeys({VK_ESCAPE}));
+  EXPECT_EQ(this->SentSinceConnect(third), std::vector<std::string>{score});
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ConsoleForm, ConfirmedExitWritesTheSettingsTheNextStartReads,
